@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Object.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time. Run it with Node::runAction; the node retains it
+// while it runs. An action object runs on one node at a time; composite actions copy what
+// they need with clone().
+class Action : public Object {
+  public:
+    // Called when the action starts on `target`; composite actions restart their parts here.
+    virtual void startWithTarget(Node* target);
+    // Called when the action ends or is stopped.
+    virtual void stop();
+    [[nodiscard]] virtual bool isDone() const = 0;
+    // Advances by `dt` seconds and returns the time left over once the action has completed
+    // (0 while it still runs), so a sequence hands it on and long runs do not drift.
+    virtual float step(float dt) = 0;
+    // A fresh copy that has not started.
+    [[nodiscard]] virtual Action* clone() const = 0;
+
+    [[nodiscard]] Node* target() const { return target_; }
+    void setTag(int tag) { tag_ = tag; }
+    [[nodiscard]] int tag() const { return tag_; }
+
+  protected:
+    Node* target_ = nullptr; // not owned: the node owns its running actions
+    int tag_ = -1;
+};
+
+// An action with a known duration (instant actions have duration 0).
+class FiniteTimeAction : public Action {
+  public:
+    [[nodiscard]] float duration() const { return duration_; }
+
+  protected:
+    explicit FiniteTimeAction(float duration) : duration_(duration) {}
+    float duration_;
+};
+
+// A finite action that maps elapsed time to progress t in [0, 1] and calls update(t); it ends
+// exactly on update(1).
+class IntervalAction : public FiniteTimeAction {
+  public:
+    void startWithTarget(Node* target) override;
+    [[nodiscard]] bool isDone() const override;
+    float step(float dt) override;
+    // Sets the target's state for progress t (0 = start, 1 = end).
+    virtual void update(float t) = 0;
+    [[nodiscard]] float elapsed() const { return elapsed_; }
+
+  protected:
+    explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    float elapsed_ = 0;
+    bool firstStep_ = true;
+};
+
+} // namespace engine

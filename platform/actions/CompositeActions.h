@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/actions/Action.h"
+#include "platform/base/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+// Runs its actions one after the other; time left over by one goes to the next.
+class Sequence : public IntervalAction {
+  public:
+    [[nodiscard]] static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    [[nodiscard]] bool isDone() const override;
+    float step(float dt) override;
+    void update(float t) override;
+    [[nodiscard]] Action* clone() const override;
+
+  private:
+    Sequence(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    std::vector<Ref<FiniteTimeAction>> actions_;
+    std::size_t current_ = 0;
+};
+
+// Runs its actions at the same time; done when the longest is done.
+class Spawn : public IntervalAction {
+  public:
+    [[nodiscard]] static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    [[nodiscard]] bool isDone() const override;
+    float step(float dt) override;
+    void update(float t) override;
+    [[nodiscard]] Action* clone() const override;
+
+  private:
+    Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    std::vector<Ref<FiniteTimeAction>> actions_;
+};
+
+// Restarts its action every time it completes, carrying the left-over time; never done.
+class RepeatForever : public Action {
+  public:
+    [[nodiscard]] static RepeatForever* create(FiniteTimeAction* action);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    [[nodiscard]] bool isDone() const override { return false; }
+    float step(float dt) override;
+    [[nodiscard]] Action* clone() const override;
+
+  private:
+    explicit RepeatForever(FiniteTimeAction* action) : action_(action) {}
+    Ref<FiniteTimeAction> action_;
+};
+
+// Eases an interval action in and out: progress t becomes (2t)^rate / 2 for t < 0.5 and
+// 1 - (2 - 2t)^rate / 2 after.
+class EaseInOut : public IntervalAction {
+  public:
+    [[nodiscard]] static EaseInOut* create(IntervalAction* action, float rate);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    [[nodiscard]] Action* clone() const override;
+
+  private:
+    EaseInOut(IntervalAction* action, float rate);
+    Ref<IntervalAction> action_;
+    float rate_;
+};
+
+} // namespace engine

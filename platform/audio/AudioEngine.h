@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Background music and sound effects. Every call is also written to a journal that tests and
+// scene dumps read. Output goes through SDL_mixer when a device opened; otherwise the engine
+// is silent but behaves the same (handles, journal).
+class AudioEngine {
+  public:
+    struct JournalEntry {
+        std::string call; // "playMusic", "stopMusic", "pauseMusic", "resumeMusic",
+                          // "preloadEffect", "playEffect", "stopEffect", "stopAllEffects"
+        std::string path; // asset path where the call names one
+        bool loop = false;
+        unsigned handle = 0;
+    };
+
+    explicit AudioEngine(bool openDevice);
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+    ~AudioEngine();
+
+    void playBackgroundMusic(const std::string& path, bool loop);
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    // The music last started and not stopped ("" when none), and whether it is paused.
+    [[nodiscard]] const std::string& currentMusic() const { return music_; }
+    [[nodiscard]] bool isMusicPaused() const { return musicPaused_; }
+    [[nodiscard]] bool isMusicLooping() const { return musicLoop_; }
+
+    void preloadEffect(const std::string& path);
+    // Returns a handle of at least 1 for stopEffect.
+    unsigned playEffect(const std::string& path, bool loop = false);
+    void stopEffect(unsigned handle);
+    void stopAllEffects();
+
+    [[nodiscard]] bool hasOutput() const { return deviceOpen_; }
+    [[nodiscard]] const std::vector<JournalEntry>& journal() const { return journal_; }
+    // Returns the journal and starts a new one.
+    std::vector<JournalEntry> takeJournal();
+
+  private:
+    bool deviceOpen_ = false;
+    std::string music_;
+    bool musicPaused_ = false;
+    bool musicLoop_ = false;
+    unsigned nextHandle_ = 1;
+    std::vector<JournalEntry> journal_;
+    struct Device;
+    Device* device_ = nullptr;
+};
+
+} // namespace engine

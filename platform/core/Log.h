@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The platform log: plain lines to standard error as "[TAG] text". printf-style, one line per
+// call (a trailing newline is not needed).
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Same, with a tag other than the default "games".
+void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Receives every log line (without the tag) while installed; tests capture the log with it.
+// Lines still go to standard error unless `echo` is false.
+class LogCapture {
+  public:
+    explicit LogCapture(std::function<void(const std::string& tag, const std::string& line)> sink,
+                        bool echo = false);
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture();
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/scene/Touch.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class View;
+
+// Runs scenes and frames. One frame (drawFrame):
+//   1. actions step, 2. per-frame updates, 3. interval and one-shot timers (in the order they
+//   were scheduled), 4. a pending scene replacement, 5. drawing, 6. the autorelease pool drains.
+// Pausing stops all of this except drawing (and the drain).
+//
+// Replacing without a transition: the old scene gets onExitTransitionStarted then onExit, the
+// new one onEnter then onEnterTransitionFinished. A CrossFade scene does the cross-fade order
+// (see CrossFade).
+class Director {
+  public:
+    Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    ~Director();
+
+    // --- view -----------------------------------------------------------------------------
+    // Initialises the director afresh and attaches the view: a running or pending scene is
+    // dropped without its handlers (its actions and timers stop and it is freed), the paused
+    // and ended states are cleared.
+    void setView(View* view);
+    [[nodiscard]] View* view() const { return view_; }
+    [[nodiscard]] bool hasView() const { return view_ != nullptr; }
+    // The view's frame size in pixels (0 x 0 without a view).
+    [[nodiscard]] Size winSize() const;
+    void setDisplayStats(bool shown) { displayStats_ = shown; }
+    [[nodiscard]] bool isDisplayingStats() const { return displayStats_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    [[nodiscard]] double animationInterval() const { return animationInterval_; }
+    // Restores the default drawing state (blending on with source-alpha, line width 1).
+    void restoreDefaultDrawState();
+
+    // --- scenes ---------------------------------------------------------------------------
+    // Runs the first scene: onEnter and onEnterTransitionFinished at once.
+    void runWithScene(Scene* scene);
+    // Replaces the running scene at step 4 of the next frame (a CrossFade for the fade).
+    void replaceScene(Scene* scene);
+    [[nodiscard]] Scene* runningScene() const { return running_; }
+    [[nodiscard]] bool isInTransition() const;
+    // Drops the running scene without its handlers (GL context re-creation).
+    void dropRunningScene();
+
+    // --- running --------------------------------------------------------------------------
+    void pause();
+    void resume();
+    [[nodiscard]] bool isPaused() const { return paused_; }
+    // Ends the application: no more frames are run; the host closes the process.
+    void end();
+    [[nodiscard]] bool hasEnded() const { return ended_; }
+    // Runs one frame with the engine's time step (fixed, or the real clock).
+    void drawFrame();
+    // Runs one frame advancing time by exactly `dt` seconds.
+    void drawFrame(float dt);
+    [[nodiscard]] std::uint64_t frameCount() const { return frames_; }
+
+    // --- input ----------------------------------------------------------------------------
+    // Platform touches: window pixels with the origin top-left. Menus are served first, then
+    // layers whose touches are enabled; nothing is delivered while a transition runs or after
+    // the end.
+    void touchesBegan(const TouchSet& platformTouches);
+    void touchesMoved(const TouchSet& platformTouches);
+    void touchesEnded(const TouchSet& platformTouches);
+    void touchesCancelled(const TouchSet& platformTouches);
+    // The device back key, to every layer on the stage whose keys are enabled.
+    void backKey();
+    // From the platform's top-left pixels to window coordinates (origin bottom-left).
+    [[nodiscard]] Vec2 convertToWindow(Vec2 platformPoint) const;
+
+  private:
+    View* view_ = nullptr;
+    Scene* running_ = nullptr; // retained
+    Scene* pending_ = nullptr; // retained
+    bool paused_ = false;
+    bool ended_ = false;
+    bool displayStats_ = false;
+    double animationInterval_ = 1.0 / 60.0;
+    std::uint64_t frames_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+// Open TrueType faces by path and size, and rendered texts. A font that cannot be opened is
+// reported once per path.
+class FontCache {
+  public:
+    FontCache();
+    ~FontCache();
+    // The face at `path` (an asset path) in `pointSize`, or null.
+    [[nodiscard]] _TTF_Font* font(const std::string& path, int pointSize);
+    // `text` rendered white on transparent (the label tints it), or an empty texture. The
+    // result is autoreleased; callers retain it.
+    [[nodiscard]] Texture* renderText(const std::string& path, int pointSize,
+                                      const std::string& text);
+    void clear();
+
+  private:
+    std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+    std::set<std::string> warned_;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class SpriteFrame;
+
+// Sprite frames by name, loaded from property-list atlases: a dictionary "frames" (name ->
+// "frame" "{{x,y},{w,h}}", "offset" "{x,y}", "rotated", "sourceColorRect", "sourceSize"
+// "{w,h}") and "metadata" ("format" 2, "size", "textureFileName" relative to the atlas). A
+// missing, malformed or truncated atlas loads no frames from that file and logs why.
+class SpriteFrameCache {
+  public:
+    SpriteFrameCache();
+    ~SpriteFrameCache();
+    // Loads the frames of an atlas (an asset path); loading the same atlas again does nothing.
+    // Returns the number of frames added.
+    std::size_t addSpriteFramesWithFile(const std::string& plistPath);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // The frame, or null; a missing name logs one warning per name.
+    [[nodiscard]] SpriteFrame* spriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
+    // Drops frames that nothing but the cache holds.
+    void removeUnusedSpriteFrames();
+    [[nodiscard]] std::size_t size() const { return frames_.size(); }
+
+  private:
+    std::map<std::string, Ref<SpriteFrame>> frames_;
+    std::set<std::string> loadedAtlases_;
+    std::set<std::string> warnedNames_;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Object.h"
+
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture in memory (RGBA pixels), loaded from a file or made from a surface. A missing or
+// corrupt file gives an empty texture (0 x 0) and a log line. The renderer uploads the pixels
+// when it first draws them.
+class Texture : public Object {
+  public:
+    [[nodiscard]] static Texture* createFromFile(const std::string& path);
+    // Takes ownership of `surface` (converted to RGBA).
+    [[nodiscard]] static Texture* createFromSurface(SDL_Surface* surface);
+    ~Texture() override;
+
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    [[nodiscard]] bool isEmpty() const { return width() == 0 || height() == 0; }
+    // The file the texture was read from (empty for a made texture).
+    [[nodiscard]] const std::string& path() const { return path_; }
+    // Reads the file again (after a GL context re-creation); a made texture keeps its pixels.
+    void reload();
+    // Incremented whenever the pixels change, so renderers know to upload again.
+    [[nodiscard]] unsigned generation() const { return generation_; }
+    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+
+  private:
+    Texture() = default;
+    std::string path_;
+    SDL_Surface* surface_ = nullptr;
+    unsigned generation_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+// Textures by asset path. A path that cannot be read gives an empty texture (cached too, so
+// the warning is logged once).
+class TextureCache {
+  public:
+    TextureCache();
+    ~TextureCache();
+    // The texture for an asset path, loaded on first use.
+    [[nodiscard]] Texture* addImage(const std::string& path);
+    [[nodiscard]] Texture* find(const std::string& path) const;
+    void removeAllTextures();
+    // Drops textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    // Reads every cached texture again from its file.
+    void reloadAllTextures();
+    [[nodiscard]] std::size_t size() const { return textures_.size(); }
+
+  private:
+    std::map<std::string, Ref<Texture>> textures_;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+// A scene that cross-fades from the running scene to `incoming` over `duration` seconds, then
+// hands over to it. At its start the old scene gets onExitTransitionStarted and the new one
+// onEnter; at its end the old one gets onExit and the new one onEnterTransitionFinished.
+// No touches are delivered while it runs.
+class CrossFade : public Scene {
+  public:
+    [[nodiscard]] static CrossFade* create(float duration, Scene* incoming);
+    ~CrossFade() override;
+
+    [[nodiscard]] Scene* incoming() const { return incoming_; }
+    [[nodiscard]] float duration() const { return duration_; }
+
+  private:
+    CrossFade() = default;
+    friend class Director;
+
+    Scene* incoming_ = nullptr; // retained
+    Scene* outgoing_ = nullptr; // retained while fading
+    float duration_ = 0;
+    float elapsed_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/scene/Node.h"
+
+#include <string>
+
+namespace engine {
+
+class SpriteFrame;
+class Texture;
+
+// A textured quad. Anchor (0.5, 0.5) by default. Its content size is its frame's untrimmed
+// (source) size; a trimmed frame is drawn at its offset within that size.
+//
+// A missing picture file or frame gives an empty sprite (content size 0, draws nothing), one
+// warning in the log per missing name, and no crash.
+class Sprite : public Node {
+  public:
+    // From a picture file (through the texture cache).
+    [[nodiscard]] static Sprite* create(const std::string& file);
+    // From a frame of the sprite-frame cache.
+    [[nodiscard]] static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    [[nodiscard]] static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // From a rectangle of a texture (texture pixels, origin top-left).
+    [[nodiscard]] static Sprite* createWithTexture(Texture* texture, Rect rect);
+    ~Sprite() override;
+
+    // Shows another frame; the content size follows the new frame. A missing name leaves an
+    // empty picture (and one warning per name).
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& frameName);
+    [[nodiscard]] SpriteFrame* spriteFrame() const { return frame_.get(); }
+    // Name of the shown frame when it came from the frame cache, else empty.
+    [[nodiscard]] const std::string& frameName() const { return frameName_; }
+    // Picture file when the sprite was made from a file, else empty.
+    [[nodiscard]] const std::string& fileName() const { return fileName_; }
+    [[nodiscard]] bool isEmpty() const;
+
+    // Mirrors the picture horizontally within its content rectangle.
+    void setFlipX(bool flipped) { flipX_ = flipped; }
+    [[nodiscard]] bool isFlipX() const { return flipX_; }
+    // Multiplied into the picture's colour.
+    void setColor(Color3 color) { color_ = color; }
+    [[nodiscard]] Color3 color() const { return color_; }
+
+    void draw(Renderer& renderer) override;
+
+  protected:
+    Sprite();
+    bool initWithFrame(SpriteFrame* frame);
+
+  private:
+    Ref<SpriteFrame> frame_;
+    std::string frameName_;
+    std::string fileName_;
+    bool flipX_ = false;
+    Color3 color_;
+};
+
+} // namespace engine
