@@ -1,0 +1,129 @@
+package org.tvk.lorin.kestle.sw;
+
+import java.nio.file.Path;
+import java.util.HashSet;
+import java.util.Set;
+
+/** The desktop launcher's command line, checked before anything starts. */
+record LauncherOptions(int game, int width, int height, boolean headless, Path script, Path store,
+        Long seed, Path assets, boolean help) {
+    static final int DEFAULT_WIDTH = 1280;
+    static final int DEFAULT_HEIGHT = 800;
+
+    static final String USAGE = String.join("\n",
+            "usage: java -Djava.library.path=DIR -cp games-host.jar"
+                    + " org.tvk.lorin.kestle.sw.DesktopLauncher",
+            "           [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]"
+                    + " [--seed N] [--assets DIR]",
+            "  GAME           1 Mars game, 2 dot-to-dot game (default), 3 platformer,"
+                    + " 4 coin game, 5 ice floe game",
+            "  --size WxH     window size in pixels (default 1280x800)",
+            "  --headless     no window: draw offscreen with a fixed step of 1/60 s;"
+                    + " needs --script",
+            "  --script FILE  run a session script, then end",
+            "  --store FILE   keep the progress in FILE (default:"
+                    + " $XDG_DATA_HOME/games-collection/progress.properties)",
+            "  --seed N       seed the games' random source",
+            "  --assets DIR   the generated asset tree (default: build/<preset>/assets"
+                    + " beside the jar's folder)",
+            "  --help         show this text");
+
+    /** A command line that cannot run; the message says what is wrong. */
+    static final class Invalid extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        Invalid(String message) {
+            super(message);
+        }
+    }
+
+    static LauncherOptions parse(String[] args) throws Invalid {
+        Integer game = null;
+        int width = DEFAULT_WIDTH;
+        int height = DEFAULT_HEIGHT;
+        boolean headless = false;
+        Path script = null;
+        Path store = null;
+        Long seed = null;
+        Path assets = null;
+        boolean help = false;
+        Set<String> seen = new HashSet<>();
+        for (int i = 0; i < args.length; i++) {
+            String arg = args[i];
+            if (arg.startsWith("-") && !seen.add(arg)) {
+                throw new Invalid(arg + " is given twice");
+            }
+            switch (arg) {
+            case "--help", "-h" -> help = true;
+            case "--headless" -> headless = true;
+            case "--size" -> {
+                String size = value(args, ++i, arg);
+                String[] parts = size.split("x", -1);
+                if (parts.length != 2) {
+                    throw new Invalid("--size must be WxH, for example 1280x800, got \"" + size
+                            + "\"");
+                }
+                width = positive(parts[0], "--size width");
+                height = positive(parts[1], "--size height");
+            }
+            case "--script" -> script = Path.of(value(args, ++i, arg));
+            case "--store" -> store = Path.of(value(args, ++i, arg));
+            case "--assets" -> assets = Path.of(value(args, ++i, arg));
+            case "--seed" -> {
+                String text = value(args, ++i, arg);
+                try {
+                    seed = Long.parseLong(text);
+                } catch (NumberFormatException e) {
+                    throw new Invalid("--seed must be a whole number, got \"" + text + "\"");
+                }
+            }
+            default -> {
+                if (arg.startsWith("-")) {
+                    throw new Invalid("unknown option " + arg);
+                }
+                if (game != null) {
+                    throw new Invalid("only one GAME may be given, got " + game + " and " + arg);
+                }
+                game = gameNumber(arg);
+            }
+            }
+        }
+        if (headless && script == null && !help) {
+            throw new Invalid("--headless needs --script FILE: nothing else would drive the game");
+        }
+        return new LauncherOptions(game == null ? GamesActivity.DEFAULT_GAME : game, width, height,
+                headless, script, store, seed, assets, help);
+    }
+
+    private static String value(String[] args, int index, String option) throws Invalid {
+        if (index >= args.length) {
+            throw new Invalid(option + " needs a value");
+        }
+        return args[index];
+    }
+
+    private static int gameNumber(String text) throws Invalid {
+        try {
+            int game = Integer.parseInt(text);
+            if (game >= 1 && game <= ContentThumbnails.GAME_COUNT) {
+                return game;
+            }
+        } catch (NumberFormatException e) {
+            // Reported below with the range.
+        }
+        throw new Invalid("GAME must be a number from 1 to " + ContentThumbnails.GAME_COUNT
+                + ", got \"" + text + "\"");
+    }
+
+    private static int positive(String text, String name) throws Invalid {
+        try {
+            int value = Integer.parseInt(text);
+            if (value > 0) {
+                return value;
+            }
+        } catch (NumberFormatException e) {
+            // Reported below.
+        }
+        throw new Invalid(name + " must be a whole number above 0, got \"" + text + "\"");
+    }
+}

@@ -1,0 +1,99 @@
+package org.tvk.lorin.kestle.sw;
+
+import java.io.ByteArrayOutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Map;
+
+final class LauncherTests {
+    private LauncherTests() {}
+
+    static void run(Check check) {
+        check.group("launcher options", () -> goodOptions(check));
+        check.group("bad launcher options", () -> badOptions(check));
+        check.group("launcher refusals", () -> refusals(check));
+    }
+
+    private static LauncherOptions parse(String line) throws LauncherOptions.Invalid {
+        return LauncherOptions.parse(line.isEmpty() ? new String[0] : line.split(" "));
+    }
+
+    private static void goodOptions(Check check) {
+        Object[][] cases = {
+            {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false)},
+            {"3 --size 640x480 --seed -7 --store p.properties --assets a",
+                new LauncherOptions(3, 640, 480, false, null, Path.of("p.properties"), -7L,
+                        Path.of("a"), false)},
+            {"--headless --script s.txt 5",
+                new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false)},
+            {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true)},
+        };
+        for (Object[] c : cases) {
+            try {
+                check.equal(c[1], parse((String) c[0]), "options \"" + c[0] + "\"");
+            } catch (LauncherOptions.Invalid e) {
+                check.that(false, "options \"" + c[0] + "\" are good but: " + e.getMessage());
+            }
+        }
+    }
+
+    private static void badOptions(Check check) {
+        String[][] cases = {
+            {"6", "GAME must be a number from 1 to 5, got \"6\""},
+            {"0", "GAME must be a number from 1 to 5, got \"0\""},
+            {"dots", "GAME must be a number from 1 to 5, got \"dots\""},
+            {"2 3", "only one GAME may be given, got 2 and 3"},
+            {"--size 640", "--size must be WxH, for example 1280x800, got \"640\""},
+            {"--size 640x", "--size height must be a whole number above 0, got \"\""},
+            {"--size 0x480", "--size width must be a whole number above 0, got \"0\""},
+            {"--size 1x1 --size 2x2", "--size is given twice"},
+            {"--seed 1.5", "--seed must be a whole number, got \"1.5\""},
+            {"--store", "--store needs a value"},
+            {"--fullscreen", "unknown option --fullscreen"},
+            {"--headless", "--headless needs --script FILE: nothing else would drive the game"},
+        };
+        for (String[] c : cases) {
+            try {
+                parse(c[0]);
+                check.that(false, "options \"" + c[0] + "\" are rejected");
+            } catch (LauncherOptions.Invalid e) {
+                check.equal(c[1], e.getMessage(), "message for options \"" + c[0] + "\"");
+            }
+        }
+    }
+
+    /** The refusals that come before the game library is loaded, with their exit status. */
+    private static void refusals(Check check) {
+        Path folder = check.folder();
+        Path dump = folder.resolve("early.json");
+        Path badScript = folder.resolve("bad.txt");
+        Check.write(badScript, "dump " + dump + "\nwait 1\nfly 3\n");
+        Path goodScript = folder.resolve("good.txt");
+        Check.write(goodScript, "wait 1\n");
+        Object[][] cases = {
+            {new String[] {"--frob"}, 2, "DesktopLauncher: unknown option --frob\nusage: "},
+            {new String[] {}, 1, "To run without a window: ./play --headless --script FILE"},
+            {new String[] {"--headless", "--script", badScript.toString()}, 2,
+                badScript + ":3: unknown command \"fly\""},
+            {new String[] {"--headless", "--script", folder.resolve("none.txt").toString()}, 2,
+                folder.resolve("none.txt") + ": cannot be read (no such file"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
+                 folder.resolve("none").toString()}, 2,
+                "DesktopLauncher: the asset folder " + folder.resolve("none") + " does not exist"},
+        };
+        for (Object[] c : cases) {
+            String[] args = (String[]) c[0];
+            ByteArrayOutputStream err = new ByteArrayOutputStream();
+            int status = DesktopLauncher.run(args, Map.of(),
+                    new PrintStream(err, true, StandardCharsets.UTF_8));
+            String said = err.toString(StandardCharsets.UTF_8);
+            String name = "launcher " + String.join(" ", args);
+            check.equal(c[1], status, name + ": exit status");
+            check.that(said.contains((String) c[2]),
+                    name + ": says \"" + c[2] + "\", said: " + said);
+        }
+        check.that(Files.notExists(dump), "a bad script runs none of its lines");
+    }
+}
