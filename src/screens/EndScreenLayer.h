@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/scene/Layer.h"
+#include "screens/EndScreenDelegate.h"
+
+namespace engine {
+class MenuItem;
+class Sprite;
+} // namespace engine
+
+// The end screen shown over the play area when a level ends: a dimmed window, a large panel,
+// the game's hero picture, three content thumbnails named by the host, and the buttons back,
+// again and next (next only in the passed layout). The middle thumbnail can start another game
+// through a new loading screen; the others ask the host to open other content.
+//
+// Calling order: create(), setCurrentGameNum(index), initButtons(true), addMainSprite(...),
+// set `delegate`, hide the layer, add it to the game with z-order 1002, levelPassed(). At the
+// end of each level: levelPassed() or levelFailed(), then show the layer.
+//
+// Drawing order, bottom to top: dimming, panel, thumbnails, the owner's main sprite, buttons.
+class EndScreenLayer : public engine::Layer, public EndScreenDelegate {
+  public:
+    [[nodiscard]] static EndScreenLayer* create();
+    ~EndScreenLayer() override;
+
+    // Dimming and panel.
+    bool init() override;
+
+    // The running game's number minus 1, for the host's middle thumbnail; before initButtons.
+    void setCurrentGameNum(int index);
+    // The thumbnails and the buttons; `withNext` false makes only back and again.
+    void initButtons(bool withNext);
+    // The three thumbnails from the host's names, in a row along the panel's bottom edge.
+    void initContentItems();
+    // One thumbnail from the picture "thumbs/<name>", or null when the host gave no name: that
+    // thumbnail's place then stays empty and takes no touches.
+    [[nodiscard]] engine::MenuItem* getMenuItem(const char* name, int tag);
+    // Adds a sprite the owner has scaled and placed.
+    void addMainSprite(engine::Sprite* sprite);
+    // Adds a sprite from a picture file at `point`, unscaled.
+    void addMainImageName(const char* fileName, engine::Vec2 point);
+
+    // Back, again and next from left to right, again centred. Needs initButtons(true).
+    void levelPassed();
+    // Back and again left and right of the centre; next hidden. Needs initButtons(true).
+    void levelFailed();
+
+    // Button handlers: each plays the button sound, then tells the delegate.
+    void onBackSelect();
+    void onAgainSelect();
+    void onNextSelect();
+    // Thumbnail handler: the middle one starts the host's game when it stands for one; any
+    // other asks the delegate to release its pictures and the host to open the content.
+    void onContentSelect(engine::MenuItem* item);
+
+    // Receives the buttons; not owned.
+    EndScreenDelegate* delegate = nullptr;
+
+  private:
+    EndScreenLayer() = default;
+
+    [[nodiscard]] engine::MenuItem* makeButton(const char* normalFile, const char* pressedFile,
+                                               void (EndScreenLayer::*handler)());
+
+    engine::Size winSize;
+    // Children of the layer (the buttons through their menu); nextButton is null until
+    // initButtons(true).
+    engine::Sprite* panel = nullptr;
+    engine::MenuItem* backButton = nullptr;
+    engine::MenuItem* nextButton = nullptr;
+    engine::MenuItem* againButton = nullptr;
+    float scaleX = 1;
+    float scaleY = 1;
+    float scaleMin = 1;
+    float scaleMax = 1;
+    int gameIndex = 0;
+};

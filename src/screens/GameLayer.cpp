@@ -1,0 +1,301 @@
+#include "screens/GameLayer.h"
+
+#include "app/RunJava.h"
+#include "app/ScaleFactors.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItem.h"
+#include "platform/scene/Sprite.h"
+#include "screens/EndScreenLayer.h"
+#include "screens/GameLevelLayer.h"
+#include "screens/ProgressKey.h"
+#include "screens/StartGameLayer.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kEndScreenZOrder = 1002;
+constexpr const char* kHeroPicture = "games_common/endscreen_hopper.png";
+
+[[nodiscard]] engine::AudioEngine& audio() {
+    return engine::Engine::current().audio();
+}
+[[nodiscard]] engine::Director& director() {
+    return engine::Engine::current().director();
+}
+
+[[nodiscard]] bool isShown(const engine::Node* screen) {
+    return screen && screen->isVisible();
+}
+
+// Level picture names from a "%d" pattern, one 128-byte entry per level (1 to count).
+[[nodiscard]] std::unique_ptr<NameBuffer[]> levelPictureNames(const std::string& pattern,
+                                                              int count) {
+    auto names = std::make_unique<NameBuffer[]>(static_cast<std::size_t>(count));
+    for (int level = 1; level <= count; ++level) {
+        std::snprintf(names[level - 1], kNameBufferSize, pattern.c_str(), level);
+    }
+    return names;
+}
+
+} // namespace
+
+GameLayer::GameLayer(GameDescription description) : description_(std::move(description)) {}
+
+GameLayer::~GameLayer() = default;
+
+bool GameLayer::init() {
+    engine::log("%s::init", description_.className);
+    if (!Layer::init()) {
+        return false;
+    }
+    setVisible(false);
+    setKeysEnabled(true);
+    setTouchEnabled(true);
+    gameIndex = description_.gameIndex;
+    return true;
+}
+
+void GameLayer::onEnter() {
+    engine::log("%s::onEnter", description_.className);
+    Layer::onEnter();
+    for (const auto& effect : description_.preloadedEffects) {
+        audio().preloadEffect(effect);
+    }
+    auto& frames = engine::Engine::current().spriteFrameCache();
+    for (const auto& atlas : description_.atlases) {
+        frames.addSpriteFramesWithFile(atlas);
+    }
+
+    winSize = director().winSize();
+    const auto factors = ScaleFactors::forWindow(winSize);
+    scaleX = factors.scaleX;
+    scaleY = factors.scaleY;
+    scaleMin = factors.scaleMin;
+    scaleMax = factors.scaleMax;
+    logScaleFactors();
+
+    playLayer = engine::Layer::create();
+    addChild(playLayer, -1);
+    gameName = description_.gameName;
+    buildScenery();
+    addCornerBackButton();
+    initScreens();
+    showCornerButtonWhilePlaying();
+}
+
+void GameLayer::onEnterTransitionFinished() {
+    engine::log("%s::onEnterTransitionFinished", description_.className);
+    Layer::onEnterTransitionFinished();
+    playIntro();
+    setVisible(true);
+}
+
+void GameLayer::onExitTransitionStarted() {
+    engine::log("%s::onExitTransitionStarted", description_.className);
+    audio().stopBackgroundMusic();
+    releasePicturesAndChildren();
+    Layer::onExitTransitionStarted();
+}
+
+void GameLayer::onBackKey() {
+    cancelPendingLevelEnd();
+    // The intro, level-selection and end screens (and a layer emptied for other content) end
+    // the application; during play the key returns to level selection.
+    if (isPlaying()) {
+        showGameLevels();
+    } else {
+        director().end();
+    }
+}
+
+void GameLayer::initScreens() {
+    endScreen = EndScreenLayer::create();
+    endScreen->setCurrentGameNum(gameIndex);
+    endScreen->initButtons(true);
+    auto* hero = engine::Sprite::create(kHeroPicture);
+    hero->setScale(description_.heroScale == HeroScale::Max ? scaleMax : scaleMin);
+    hero->setPosition(winSize.width / 2, 580 * scaleY);
+    endScreen->addMainSprite(hero);
+    endScreen->delegate = this;
+    endScreen->setVisible(false);
+    addChild(endScreen, kEndScreenZOrder);
+    endScreen->levelPassed();
+
+    introScreen = StartGameLayer::create();
+    introScreen->addContentImageName(description_.introContentPicture.c_str());
+    introScreen->delegate = this;
+    addChild(introScreen, 0);
+
+    // A game without levels has no level selection.
+    if (description_.levelCount > 0) {
+        initLevelsScreen();
+    }
+}
+
+void GameLayer::initLevelsScreen() {
+    levelsScreen = GameLevelLayer::create();
+    levelsScreen->addBannerImageName(description_.levelBanner.c_str());
+    levelsScreen->delegate = this;
+    levelsScreen->gameName = gameName;
+    const int count = description_.levelCount;
+    const auto unlocked = levelPictureNames(description_.unlockedLevelPattern, count);
+    const auto locked = levelPictureNames(description_.lockedLevelPattern, count);
+    levelsScreen->addMenuImageNamesWithNormal(unlocked.get(), locked.get(), count);
+    levelsScreen->setVisible(false);
+    addChild(levelsScreen, 0);
+}
+
+void GameLayer::playIntro() {
+    audio().playBackgroundMusic(description_.introSpeech, false);
+}
+
+void GameLayer::showGameLevels() {
+    audio().stopAllEffects();
+    audio().stopBackgroundMusic();
+    audio().playBackgroundMusic(description_.levelSelectionMusic, true);
+    if (playLayer) {
+        playLayer->setVisible(false);
+    }
+    if (endScreen) {
+        endScreen->setVisible(false);
+    }
+    if (levelsScreen) {
+        levelsScreen->setVisible(true);
+    }
+    showCornerButtonWhilePlaying();
+}
+
+void GameLayer::startGame() {
+    audio().stopBackgroundMusic();
+    audio().playBackgroundMusic(description_.playMusic, true);
+    playLayer->setVisible(true);
+    buildLevel();
+}
+
+void GameLayer::levelPassed() {
+    if (level < description_.levelCount) {
+        NameBuffer key;
+        progressKey(key);
+        // Progress never goes down: replaying an early level leaves later unlocks in place.
+        if (level + 1 > RunJava::getIntJNI(key, 1)) {
+            RunJava::setIntJNI(key, level + 1);
+        }
+        if (levelsScreen) {
+            levelsScreen->updateLevel(level + 1, description_.levelCount);
+        }
+        endScreen->levelPassed();
+    }
+    endScreen->setVisible(true);
+    playLayer->setVisible(false);
+    showCornerButtonWhilePlaying();
+}
+
+void GameLayer::levelFailed() {
+    endScreen->levelFailed();
+    endScreen->setVisible(true);
+    playLayer->setVisible(false);
+    showCornerButtonWhilePlaying();
+}
+
+void GameLayer::onStartGameSelected() {
+    removeChild(introScreen, true);
+    introScreen = nullptr;
+    showGameLevels();
+}
+
+void GameLayer::onIntroScreenBackSelect() {
+    director().end();
+}
+
+void GameLayer::onLevelSelect(int chosenLevel) {
+    level = chosenLevel;
+    if (levelsScreen) {
+        levelsScreen->setVisible(false);
+    }
+    endScreen->setVisible(false);
+    startGame();
+    showCornerButtonWhilePlaying();
+}
+
+void GameLayer::onScreenBackSelect() {
+    showGameLevels();
+}
+
+void GameLayer::onScreenNextSelect() {
+    // After the last level the game starts again from the first.
+    level = level >= description_.levelCount ? 1 : level + 1;
+    onLevelSelect(level);
+}
+
+void GameLayer::onScreenAgainSelect() {
+    endScreen->setVisible(false);
+    onLevelSelect(level);
+}
+
+void GameLayer::clearTextures() {
+    audio().stopAllEffects();
+    releasePicturesAndChildren();
+}
+
+void GameLayer::backPressedCallback(engine::MenuItem* /*sender*/) {
+    if (introScreen || isShown(endScreen)) {
+        return;
+    }
+    cancelPendingLevelEnd();
+    if (isShown(levelsScreen)) {
+        director().end();
+    } else {
+        showGameLevels();
+    }
+}
+
+bool GameLayer::isPlaying() const {
+    return playLayer && !introScreen && !isShown(levelsScreen) && !isShown(endScreen);
+}
+
+void GameLayer::progressKey(char (&key)[128]) const {
+    makeProgressKey(gameName, key);
+}
+
+void GameLayer::addCornerBackButton() {
+    auto* button =
+        engine::MenuItem::create("buttons/back_button_normal.png", "buttons/back_button_select.png",
+                                 [this](engine::MenuItem* sender) { backPressedCallback(sender); });
+    button->setScale(scaleMin);
+    const engine::Size size = button->boundingBox().size;
+    button->setPosition(size.width / 2 + 20 * scaleX,
+                        winSize.height - size.height / 2 - 20 * scaleY);
+    cornerMenu = engine::Menu::create({button});
+    cornerMenu->setPosition(0, 0);
+    addChild(cornerMenu, 0);
+}
+
+void GameLayer::showCornerButtonWhilePlaying() {
+    if (cornerMenu) {
+        cornerMenu->setVisible(isPlaying());
+    }
+}
+
+void GameLayer::releasePicturesAndChildren() {
+    auto& frames = engine::Engine::current().spriteFrameCache();
+    auto& textures = engine::Engine::current().textureCache();
+    frames.removeSpriteFrames();
+    textures.removeUnusedTextures();
+    frames.removeUnusedSpriteFrames();
+    textures.removeAllTextures();
+    removeAllChildren(true);
+    playLayer = nullptr;
+    introScreen = nullptr;
+    levelsScreen = nullptr;
+    endScreen = nullptr;
+    cornerMenu = nullptr;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/scene/Layer.h"
+#include "screens/EndScreenDelegate.h"
+#include "screens/GameLevelDelegate.h"
+#include "screens/StartGameDelegate.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Menu;
+class MenuItem;
+} // namespace engine
+class StartGameLayer;
+class GameLevelLayer;
+class EndScreenLayer;
+
+// How a game's end-screen hero picture is scaled.
+enum class HeroScale { Min, Max };
+
+// The values a game gives the shared skeleton: names, sounds, pictures and counts.
+struct GameDescription {
+    // Class name for log lines such as "GameDots::init".
+    const char* className = "";
+    // Name in the progress key "%s_level" ("Dots").
+    const char* gameName = "";
+    // Game number minus 1, handed to the end screen.
+    int gameIndex = 0;
+    // Number of levels; 0 for a game without level selection.
+    int levelCount = 0;
+    std::vector<std::string> preloadedEffects;
+    std::vector<std::string> atlases;
+    std::string introSpeech;
+    std::string levelSelectionMusic;
+    std::string playMusic;
+    std::string introContentPicture;
+    std::string levelBanner;
+    // printf patterns with one %d for the level number (1 to levelCount).
+    std::string unlockedLevelPattern;
+    std::string lockedLevelPattern;
+    HeroScale heroScale = HeroScale::Max;
+};
+
+// The skeleton every game layer follows: it owns the intro, level-selection and end screens,
+// leads the player from the intro to level selection, into a level and to the end screen and
+// back, answers the device back key according to the screen that is up, stores progress
+// through the host, and on leaving the scene stops its sounds and empties the picture caches.
+//
+// Which screen is up follows from the fields (there is no state variable):
+//   intro:            introScreen present
+//   level selection:  introScreen null, levelsScreen visible
+//   playing:          introScreen null, levelsScreen and endScreen hidden
+//   level ended:      endScreen visible
+//
+// A game derives from it, passes its GameDescription, builds its backdrop and scenery in
+// buildScenery() and its level in buildLevel(), and overrides the operations where it departs.
+class GameLayer : public engine::Layer,
+                  public StartGameDelegate,
+                  public GameLevelDelegate,
+                  public EndScreenDelegate {
+  public:
+    ~GameLayer() override;
+
+    // Writes "<Class>::init"; base set-up; hides the layer; enables keys and touches; sets
+    // gameIndex.
+    bool init() override;
+    // Writes "<Class>::onEnter"; preloads effects and atlases; computes the scale factors;
+    // creates playLayer (z -1); sets gameName; buildScenery(); initScreens().
+    void onEnter() override;
+    // Writes a log line; playIntro(); shows the layer.
+    void onEnterTransitionFinished() override;
+    // Writes a log line; stops the music; empties the frame and texture caches; removes all
+    // children with clean-up.
+    void onExitTransitionStarted() override;
+    // Cancels a pending level end, then ends the application on the intro, level-selection
+    // and end screens, or returns to level selection during play.
+    void onBackKey() override;
+
+    // --- the skeleton's operations --------------------------------------------------------
+    virtual void initScreens();
+    virtual void initLevelsScreen();
+    virtual void playIntro();
+    virtual void showGameLevels();
+    // Stops the music, starts the play music, buildLevel().
+    virtual void startGame();
+    // Stores progress (never lowering it), refreshes the level buttons, shows the end screen
+    // with the passed layout. After the last level nothing is stored and the layout is kept.
+    // Overrides call this version, which also hides the corner back button.
+    virtual void levelPassed();
+    // Shows the end screen with the failed layout (games that can be lost). Overrides call
+    // this version.
+    virtual void levelFailed();
+
+    // --- delegates ------------------------------------------------------------------------
+    void onStartGameSelected() override;
+    void onIntroScreenBackSelect() override;
+    void onLevelSelect(int level) override;
+    void onScreenBackSelect() override;
+    void onScreenNextSelect() override;
+    void onScreenAgainSelect() override;
+    void clearTextures() override;
+    // Handler of the corner back button shown during play: ignored while the intro or the end
+    // screen is up; otherwise cancels a pending level end, then ends the application on level
+    // selection or returns to it during play.
+    void backPressedCallback(engine::MenuItem* sender);
+
+  protected:
+    explicit GameLayer(GameDescription description);
+
+    // Builds the game's backdrop and scenery when the layer enters the stage.
+    virtual void buildScenery() = 0;
+    // Builds level `level` in playLayer (already made visible).
+    virtual void buildLevel() = 0;
+    // Cancels a delayed level end, in games that schedule one.
+    virtual void cancelPendingLevelEnd() {}
+    // Writes the game's own log lines about the window size and scale factors.
+    virtual void logScaleFactors() {}
+
+    [[nodiscard]] const GameDescription& description() const { return description_; }
+    // Whether a level is being played (no screen is up).
+    [[nodiscard]] bool isPlaying() const;
+    // Builds the progress key "%s_level" from gameName in a 128-byte buffer.
+    void progressKey(char (&key)[128]) const;
+
+    const char* gameName = nullptr;
+    engine::Size winSize;
+    float scaleX = 1;
+    float scaleY = 1;
+    float scaleMin = 1;
+    float scaleMax = 1;
+    engine::Layer* playLayer = nullptr;
+    StartGameLayer* introScreen = nullptr;
+    GameLevelLayer* levelsScreen = nullptr;
+    EndScreenLayer* endScreen = nullptr;
+    int level = 1;
+    int gameIndex = 0;
+
+  private:
+    // The back button in the top-left corner, in a menu of its own above playLayer and below
+    // the screens.
+    void addCornerBackButton();
+    // Shows the corner back button exactly while a level is being played; every change of
+    // screen ends here.
+    void showCornerButtonWhilePlaying();
+    // Empties the sprite-frame and texture caches and removes every child with clean-up,
+    // forgetting the references to them.
+    void releasePicturesAndChildren();
+
+    GameDescription description_;
+    // The corner back button's menu; a child of the layer.
+    engine::Menu* cornerMenu = nullptr;
+};

@@ -1,0 +1,230 @@
+// The way through a game built on the skeleton: intro, level selection, play, end screen and
+// back, the device back key on every screen, and the corner back button.
+#include "ScreensFixture.h"
+#include "harness/NodeQueries.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Engine.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/CrossFade.h"
+#include "platform/scene/MenuItem.h"
+#include "platform/scene/Scene.h"
+#include "screens/EndScreenLayer.h"
+#include "screens/GameLevelLayer.h"
+#include "screens/StartGameLayer.h"
+
+namespace {
+
+using Journal = std::vector<engine::AudioEngine::JournalEntry>;
+
+// The music calls of a journal as "playMusic <path> loop|once" and "stopMusic".
+std::vector<std::string> musicCalls(const Journal& journal) {
+    std::vector<std::string> calls;
+    for (const auto& entry : journal) {
+        if (entry.call == "playMusic") {
+            calls.push_back("playMusic " + entry.path + (entry.loop ? " loop" : " once"));
+        } else if (entry.call == "stopMusic" || entry.call == "stopAllEffects") {
+            calls.push_back(entry.call);
+        }
+    }
+    return calls;
+}
+
+constexpr const char* kLevelMusic = "dot2dot/sounds/marsian_chose_level_loop.mp3";
+constexpr const char* kPlayMusic = "dot2dot/sounds/background_dot_loop.mp3";
+
+// Which screen is up, as the player sees it.
+enum class Screen { Intro, LevelSelection, Playing, LevelEnded };
+
+class GameFlow : public ScreensFixture {
+  protected:
+    [[nodiscard]] Screen screen() const {
+        if (game->introScreen) {
+            return Screen::Intro;
+        }
+        if (isShown(*game->endScreen)) {
+            return Screen::LevelEnded;
+        }
+        return isShown(*game->levelsScreen) ? Screen::LevelSelection : Screen::Playing;
+    }
+
+    // The screen that is up matches the other fields and the corner back button.
+    void expectScreen(Screen expected) {
+        ASSERT_EQ(screen(), expected);
+        const bool playing = expected == Screen::Playing;
+        EXPECT_EQ(isShown(*game->playLayer), playing || expected == Screen::Intro);
+        EXPECT_EQ(isShown(*game->levelsScreen), expected == Screen::LevelSelection);
+        EXPECT_EQ(isShown(*game->endScreen), expected == Screen::LevelEnded);
+        EXPECT_EQ(isShown(*cornerBackButton()), playing);
+    }
+};
+
+TEST_F(GameFlow, TheLayerAppearsWithTheIntroWhenTheCrossFadeIsOver) {
+    harness.start(0);
+    engine::Scene* scene = TestGame::scene(12);
+    game = findAll<TestGame>(scene).at(0);
+    harness.runScene(engine::CrossFade::create(0.5f, scene));
+    EXPECT_FALSE(game->isVisible());
+    EXPECT_TRUE(musicCalls(harness.takeAudioJournal()).empty());
+
+    harness.seconds(0.6);
+    EXPECT_TRUE(game->isVisible());
+    expectScreen(Screen::Intro);
+    EXPECT_EQ(musicCalls(harness.takeAudioJournal()),
+              (std::vector<std::string>{"playMusic dot2dot/sounds/dot_intro_speak.mp3 once"}));
+}
+
+TEST_F(GameFlow, PlayLeadsToLevelSelectionWithItsMusic) {
+    startGame(12);
+    harness.tapNode(*button(game->introScreen, "buttons/gameStart_play_normal.png"));
+    harness.frames(1);
+    EXPECT_EQ(game->introScreen, nullptr);
+    EXPECT_TRUE(harness.findByClass("StartGameLayer").empty());
+    expectScreen(Screen::LevelSelection);
+    EXPECT_EQ(musicCalls(harness.takeAudioJournal()),
+              (std::vector<std::string>{"stopAllEffects", "stopMusic",
+                                        std::string("playMusic ") + kLevelMusic + " loop"}));
+}
+
+TEST_F(GameFlow, ALevelButtonStartsThatLevel) {
+    startGame(12, 4);
+    playLevel(4);
+    expectScreen(Screen::Playing);
+    EXPECT_EQ(game->builtLevels(), (std::vector<int>{4}));
+    const auto music = musicCalls(harness.takeAudioJournal());
+    EXPECT_EQ(music.back(), std::string("playMusic ") + kPlayMusic + " loop");
+}
+
+TEST_F(GameFlow, ALockedLevelButtonDoesNothing) {
+    startGame(12);
+    playLevel(2);
+    expectScreen(Screen::LevelSelection);
+    EXPECT_TRUE(game->builtLevels().empty());
+}
+
+TEST_F(GameFlow, EndScreenButtonsLeadBackAgainAndOn) {
+    startGame(12, 12);
+    playLevel(5);
+    game->levelPassed();
+    expectScreen(Screen::LevelEnded);
+
+    harness.tapNode(*endAgainButton());
+    expectScreen(Screen::Playing);
+    game->levelFailed();
+    expectScreen(Screen::LevelEnded);
+    EXPECT_FALSE(endNextButton()->isVisible());
+
+    harness.tapNode(*endAgainButton());
+    game->levelPassed();
+    harness.tapNode(*endNextButton());
+    expectScreen(Screen::Playing);
+
+    game->levelPassed();
+    harness.tapNode(*endBackButton());
+    expectScreen(Screen::LevelSelection);
+    EXPECT_EQ(game->builtLevels(), (std::vector<int>{5, 5, 5, 6}));
+
+    std::size_t buttonSounds = 0;
+    for (const auto& entry : harness.takeAudioJournal()) {
+        buttonSounds += entry.call == "playEffect" && entry.path == "sounds/go_back_button.mp3";
+    }
+    EXPECT_EQ(buttonSounds, 4u);
+}
+
+TEST_F(GameFlow, NextAfterTheLastLevelStartsTheFirst) {
+    startGame(12, 12);
+    playLevel(12);
+    game->levelPassed();
+    harness.tapNode(*endNextButton());
+    EXPECT_EQ(game->builtLevels(), (std::vector<int>{12, 1}));
+    EXPECT_EQ(game->level, 1);
+}
+
+TEST_F(GameFlow, TheBackKeyDuringPlayReturnsToLevelSelection) {
+    startGame(12);
+    playLevel(1);
+    harness.back();
+    expectScreen(Screen::LevelSelection);
+    EXPECT_EQ(game->cancelledLevelEnds(), 1);
+    EXPECT_FALSE(harness.hasEnded());
+}
+
+TEST_F(GameFlow, TheCornerBackButtonReturnsToLevelSelectionDuringPlay) {
+    startGame(12);
+    playLevel(1);
+    harness.tapNode(*cornerBackButton());
+    expectScreen(Screen::LevelSelection);
+    EXPECT_EQ(game->cancelledLevelEnds(), 1);
+
+    const auto box = worldBox(*cornerBackButton());
+    EXPECT_FLOAT_EQ(box.minX(), 20);
+    EXPECT_FLOAT_EQ(box.maxY(), 780);
+}
+
+// Each way the application ends from a screen that is not play.
+enum class Ending { BackKeyOnIntro, IntroBackButton, BackKeyOnLevelSelection, BackKeyOnEndScreen };
+
+class ApplicationEnd : public GameFlow, public testing::WithParamInterface<Ending> {};
+
+TEST_P(ApplicationEnd, EndsTheApplication) {
+    startGame(12);
+    switch (GetParam()) {
+    case Ending::BackKeyOnIntro:
+        harness.back();
+        break;
+    case Ending::IntroBackButton:
+        harness.tapNode(*button(game->introScreen, "buttons/endscreen_back_normal.png"));
+        break;
+    case Ending::BackKeyOnLevelSelection:
+        openLevelSelection();
+        harness.back();
+        break;
+    case Ending::BackKeyOnEndScreen:
+        playLevel(1);
+        game->levelPassed();
+        harness.back();
+        break;
+    }
+    EXPECT_TRUE(harness.hasEnded());
+}
+
+std::string endingName(const testing::TestParamInfo<Ending>& info) {
+    constexpr const char* names[] = {"BackKeyOnIntro", "IntroBackButton", "BackKeyOnLevelSelection",
+                                     "BackKeyOnEndScreen"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ApplicationEnd,
+                         testing::Values(Ending::BackKeyOnIntro, Ending::IntroBackButton,
+                                         Ending::BackKeyOnLevelSelection,
+                                         Ending::BackKeyOnEndScreen),
+                         endingName);
+
+TEST_F(GameFlow, AGameWithoutLevelsGoesThroughItsScreensWithoutLevelSelection) {
+    startGame(0);
+    EXPECT_EQ(game->levelsScreen, nullptr);
+    openLevelSelection();
+    game->onLevelSelect(1);
+    harness.back();
+    game->onLevelSelect(1);
+    game->levelPassed();
+    EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
+    harness.tapNode(*endNextButton());
+    EXPECT_EQ(game->builtLevels(), (std::vector<int>{1, 1, 1}));
+    game->levelPassed();
+    harness.back();
+    EXPECT_TRUE(harness.hasEnded());
+}
+
+TEST_F(GameFlow, LeavingTheSceneStopsTheMusicAndEmptiesTheCaches) {
+    startGame(12);
+    playLevel(1);
+    (void)harness.takeAudioJournal();
+    harness.runScene(engine::Scene::create());
+    EXPECT_EQ(harness.countLogLines("TestGame::onExitTransitionStarted"), 1u);
+    EXPECT_EQ(musicCalls(harness.takeAudioJournal()), (std::vector<std::string>{"stopMusic"}));
+    EXPECT_EQ(harness.engine().spriteFrameCache().size(), 0u);
+    EXPECT_EQ(harness.engine().textureCache().size(), 0u);
+}
+
+} // namespace
