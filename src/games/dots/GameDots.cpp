@@ -1,0 +1,80 @@
+#include "games/dots/GameDots.h"
+
+#include "games/dots/DotTables.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+namespace {
+
+GameDescription dotsDescription() {
+    GameDescription description;
+    description.className = "GameDots";
+    description.gameName = "Dots";
+    description.gameIndex = 1;
+    description.levelCount = ::dots::DRAWING_COUNT;
+    description.preloadedEffects = {
+        "dot2dot/sounds/dot_intro_speak.mp3",     "dot2dot/sounds/correct_dot.mp3",
+        "dot2dot/sounds/wrong_dot.mp3",           "dot2dot/sounds/finished_dot.mp3",
+        "dot2dot/sounds/background_dot_loop.mp3", "dot2dot/sounds/marsian_chose_level_loop.mp3",
+    };
+    description.atlases = {"dot2dot/dotsgfx.plist", "dot2dot/dotsgfx2.plist",
+                           "dot2dot/dotsgfx3.plist"};
+    description.introSpeech = "dot2dot/sounds/dot_intro_speak.mp3";
+    description.levelSelectionMusic = "dot2dot/sounds/marsian_chose_level_loop.mp3";
+    description.playMusic = "dot2dot/sounds/background_dot_loop.mp3";
+    description.introContentPicture = "dot2dot/startGame_content_dots.png";
+    description.levelBanner = "dot2dot/level_banner_dots.png";
+    description.unlockedLevelPattern = "dot2dot/game_levels/dot2dot_level_%d_selected-ipad.png";
+    description.lockedLevelPattern = "dot2dot/game_levels/dot2dot_level_%d_normal-ipad.png";
+    description.heroScale = HeroScale::Max;
+    return description;
+}
+
+} // namespace
+
+GameDots::GameDots() : GameLayer(dotsDescription()) {}
+
+engine::Scene* GameDots::scene() {
+    engine::log("GameDots::scene");
+    auto* scene = engine::Scene::create();
+    if (auto* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+GameDots* GameDots::create() {
+    auto* layer = new GameDots();
+    return engine::finishCreate(layer, layer->init());
+}
+
+void GameDots::logScaleFactors() {
+    engine::log("width: %f", winSize.width);
+    engine::log("width: %f", winSize.height);
+    engine::log("scaleX: %f", scaleX);
+    engine::log("scaleY: %f", scaleY);
+}
+
+void GameDots::buildScenery() {
+    // The plants are added after the background at the same z-order, so they are drawn over it.
+    for (const char* file : {"dot2dot/dots_background.jpg", "dot2dot/plants.png"}) {
+        auto* backdrop = engine::Sprite::create(file);
+        backdrop->setScaleX(scaleX);
+        backdrop->setScaleY(scaleY);
+        backdrop->setAnchorPoint({0, 0});
+        backdrop->setPosition(0, 0);
+        addChild(backdrop, -10);
+    }
+    addForeverAnims();
+}
+
+void GameDots::buildLevel() {
+    createLevel();
+    initBottomLetters();
+    reset();
+}
+
+void GameDots::cancelPendingLevelEnd() {
+    unschedule(LEVEL_END_TIMER);
+}
