@@ -50,11 +50,12 @@ class IntervalAction : public FiniteTimeAction {
     float step(float dt) override;
     // Sets the target's state for progress t (0 = start, 1 = end).
     virtual void update(float t) = 0;
-    [[nodiscard]] float elapsed() const { return elapsed_; }
+    [[nodiscard]] float elapsed() const { return static_cast<float>(elapsed_); }
 
   protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
-    float elapsed_ = 0;
+    // Summed in double: n steps of 1/60 s must reach n/60 s exactly enough to end on frame n.
+    double elapsed_ = 0;
     bool firstStep_ = true;
 };
 

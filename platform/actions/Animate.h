@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Sprite;
 class SpriteFrame;
 
 // A list of sprite frames shown one after the other, `delay` seconds each. A frame name that
@@ -44,6 +45,7 @@ class Animate : public IntervalAction {
   private:
     explicit Animate(Animation* animation);
     Ref<Animation> animation_;
+    Sprite* sprite_ = nullptr; // the target as a sprite, or null when it is none
     int shownIndex_ = -1;
 };
 

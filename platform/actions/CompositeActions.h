@@ -20,6 +20,9 @@ class Sequence : public IntervalAction {
 
   private:
     Sequence(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    // Steps the current part and hands what it leaves over to the next; returns what is left
+    // after the last.
+    float runParts(float dt);
     std::vector<Ref<FiniteTimeAction>> actions_;
     std::size_t current_ = 0;
 };
@@ -37,6 +40,8 @@ class Spawn : public IntervalAction {
 
   private:
     Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    // Steps every part still running; a part that finishes is stopped.
+    void runParts(float dt);
     std::vector<Ref<FiniteTimeAction>> actions_;
 };
 

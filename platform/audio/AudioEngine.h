@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,18 @@ class AudioEngine {
     std::vector<JournalEntry> takeJournal();
 
   private:
+    // Logs a sound file that cannot be read, once per path.
+    void reportMissing(const std::string& path, const char* why);
+    // Without a device nothing is read, but a missing file is still reported.
+    void checkExists(const std::string& path);
+
     bool deviceOpen_ = false;
     std::string music_;
     bool musicPaused_ = false;
     bool musicLoop_ = false;
     unsigned nextHandle_ = 1;
     std::vector<JournalEntry> journal_;
+    std::set<std::string> reportedMissing_;
     struct Device;
     Device* device_ = nullptr;
 };

@@ -12,7 +12,9 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Receives every log line (without the tag) while installed; tests capture the log with it.
-// Lines still go to standard error unless `echo` is false.
+// Lines still go to standard error unless `echo` is false. Captures are process-wide and nest:
+// the one installed last receives the lines until it is destroyed, so destroy them in reverse
+// order (a capture destroyed out of order aborts with a message).
 class LogCapture {
   public:
     explicit LogCapture(std::function<void(const std::string& tag, const std::string& line)> sink,

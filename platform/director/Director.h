@@ -3,11 +3,15 @@
 #include "platform/base/Geometry.h"
 #include "platform/scene/Touch.h"
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
+class CrossFade;
+class InputDispatch;
 class Scene;
 class View;
 
@@ -79,14 +83,31 @@ class Director {
     [[nodiscard]] Vec2 convertToWindow(Vec2 platformPoint) const;
 
   private:
+    // Layers register here while they take touches or keys on the stage.
+    friend class Layer;
+    [[nodiscard]] InputDispatch& input() { return *input_; }
+
+    void dropScenes();
+    void replaceRunningScene();
+    void startCrossFade(CrossFade* fade);
+    void advanceCrossFade(float dt);
+    void finishCrossFade();
+    void drawScenes();
+    [[nodiscard]] float nextTimeStep();
+
     View* view_ = nullptr;
-    Scene* running_ = nullptr; // retained
-    Scene* pending_ = nullptr; // retained
+    Scene* running_ = nullptr;    // retained
+    Scene* pending_ = nullptr;    // retained
+    CrossFade* fading_ = nullptr; // the running scene while it fades
+    std::unique_ptr<InputDispatch> input_;
     bool paused_ = false;
     bool ended_ = false;
     bool displayStats_ = false;
     double animationInterval_ = 1.0 / 60.0;
     std::uint64_t frames_ = 0;
+    // The real clock, when the engine has no fixed step.
+    std::chrono::steady_clock::time_point lastFrameTime_;
+    bool clockStarted_ = false;
 };
 
 } // namespace engine

@@ -12,7 +12,8 @@ void setJavaVM(JavaVM* vm);
 [[nodiscard]] JNIEnv* env();
 
 // A looked-up Java method with the local class reference it belongs to. `found` is false when
-// the class or the method does not exist; every pending Java exception has then been cleared.
+// the class or the method does not exist; every pending Java exception has then been cleared
+// and there is no class reference to delete.
 struct MethodInfo {
     JNIEnv* env = nullptr;
     jclass classRef = nullptr; // local reference; the caller deletes it

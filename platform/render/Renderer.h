@@ -10,9 +10,9 @@ namespace engine {
 class Texture;
 
 struct Vertex {
-    Vec2 position;  // window coordinates, origin bottom-left
-    Vec2 texCoord;  // 0..1 over the texture, origin top-left
-    Color4 color;   // multiplied into the texel; alpha is the opacity
+    Vec2 position; // window coordinates, origin bottom-left
+    Vec2 texCoord; // 0..1 over the texture, origin top-left
+    Color4 color;  // multiplied into the texel; alpha is the opacity
 };
 
 enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusDstColor };

@@ -22,7 +22,8 @@ struct WindowEvent {
 // size when headless. The drawing target is created when the frame size is first set.
 class View {
   public:
-    // A window (headless false) or an offscreen surface.
+    // A window (headless false) or an offscreen surface. Without a display to open a window
+    // on, the view is an offscreen one (and says so in the log and through isHeadless).
     [[nodiscard]] static std::unique_ptr<View> create(bool headless);
     virtual ~View();
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/base/Ref.h"
+
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 struct _TTF_Font;
@@ -26,8 +29,12 @@ class FontCache {
     void clear();
 
   private:
+    // Drops rendered texts that nothing but the cache holds once there are many of them.
+    void trimTexts();
+
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::set<std::string> warned_;
+    std::map<std::tuple<std::string, int, std::string>, Ref<Texture>> texts_;
 };
 
 } // namespace engine

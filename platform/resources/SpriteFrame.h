@@ -14,8 +14,8 @@ class Texture;
 // `offset` is the centre of the trimmed rectangle minus the centre of the original, y up.
 class SpriteFrame : public Object {
   public:
-    [[nodiscard]] static SpriteFrame* create(Texture* texture, Rect rect, bool rotated,
-                                             Vec2 offset, Size originalSize);
+    [[nodiscard]] static SpriteFrame* create(Texture* texture, Rect rect, bool rotated, Vec2 offset,
+                                             Size originalSize);
     // The whole texture as one frame.
     [[nodiscard]] static SpriteFrame* createWithTexture(Texture* texture);
     ~SpriteFrame() override;

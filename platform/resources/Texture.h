@@ -2,6 +2,7 @@
 
 #include "platform/base/Object.h"
 
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
@@ -28,12 +29,19 @@ class Texture : public Object {
     // Incremented whenever the pixels change, so renderers know to upload again.
     [[nodiscard]] unsigned generation() const { return generation_; }
     [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+    // Expires when the texture is destroyed: renderers keep their uploads of it under this
+    // token, so an upload never outlives its texture and a new texture at the same address
+    // is never mistaken for the old one.
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   private:
     Texture() = default;
+    void replaceSurface(SDL_Surface* surface);
+
     std::string path_;
     SDL_Surface* surface_ = nullptr;
     unsigned generation_ = 0;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 } // namespace engine

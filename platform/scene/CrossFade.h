@@ -7,7 +7,8 @@ namespace engine {
 // A scene that cross-fades from the running scene to `incoming` over `duration` seconds, then
 // hands over to it. At its start the old scene gets onExitTransitionStarted and the new one
 // onEnter; at its end the old one gets onExit and the new one onEnterTransitionFinished.
-// No touches are delivered while it runs.
+// No touches are delivered while it runs. It is drawn as a fade through black: the old scene
+// darkens over the first half, the new one brightens out of black over the second.
 class CrossFade : public Scene {
   public:
     [[nodiscard]] static CrossFade* create(float duration, Scene* incoming);
@@ -23,7 +24,7 @@ class CrossFade : public Scene {
     Scene* incoming_ = nullptr; // retained
     Scene* outgoing_ = nullptr; // retained while fading
     float duration_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0; // summed in double so that n steps of 1/60 s end on frame n
 };
 
 } // namespace engine

@@ -31,12 +31,16 @@ class Label : public Node {
     Label() = default;
     bool initWithText(const std::string& text, const std::string& fontFile, float fontSize);
     void renderText();
+    // The rendered text in the label's colour, made again when the text or colour changed.
+    [[nodiscard]] Texture* tintedText();
 
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
     Color3 color_;
-    Ref<Texture> texture_;
+    Ref<Texture> texture_; // white, shared through the font cache
+    Ref<Texture> tinted_;
+    Color3 tintedColor_;
 };
 
 } // namespace engine

@@ -107,8 +107,7 @@ class Node : public Object {
     void schedule(const std::string& key, std::function<void(float dt)> callback,
                   float interval = 0);
     // Fires once after `delay` seconds, then is removed.
-    void scheduleOnce(const std::string& key, std::function<void(float dt)> callback,
-                      float delay);
+    void scheduleOnce(const std::string& key, std::function<void(float dt)> callback, float delay);
     void unschedule(const std::string& key);
     [[nodiscard]] bool isScheduled(const std::string& key) const;
     void unscheduleAllTimers();
@@ -126,6 +125,8 @@ class Node : public Object {
 
   private:
     void insertChild(Node* child, int zOrder);
+    // Puts an attached child at its place in the drawing order.
+    void placeChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 
     Vec2 position_;
@@ -140,6 +141,9 @@ class Node : public Object {
     int zOrder_ = 0;
     std::uint64_t arrival_ = 0; // order of addition, for z-order ties
     bool running_ = false;
+    // Between onEnterTransitionFinished and leaving: a child added now also gets that handler.
+    bool transitionFinished_ = false;
+    std::uint64_t nextArrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<Node*> children_; // sorted by (zOrder, arrival)
 };

@@ -31,7 +31,8 @@ class Sprite : public Node {
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
     [[nodiscard]] SpriteFrame* spriteFrame() const { return frame_.get(); }
-    // Name of the shown frame when it came from the frame cache, else empty.
+    // Name of the shown frame when it came from the frame cache, else empty. A name that the
+    // cache lacked is kept too, so that a scene dump tells what the sprite asked for.
     [[nodiscard]] const std::string& frameName() const { return frameName_; }
     // Picture file when the sprite was made from a file, else empty.
     [[nodiscard]] const std::string& fileName() const { return fileName_; }

@@ -1,0 +1,90 @@
+// One frame of updates of a crowded scene: 2,000 sprites, each walking through a 12-frame
+// animation forever and bobbing with an eased move sequence, every other one also fading in
+// and out, and every fifth one running a one-shot sequence with a call-back that starts it
+// again. No view is attached, so the frame is the update steps and the drain alone.
+#include "platform/actions/Animate.h"
+#include "platform/actions/CompositeActions.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+#include "platform/core/Engine.h"
+#include "platform/director/Director.h"
+#include "platform/resources/SpriteFrame.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/Texture.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int spriteCount = 2000;
+constexpr int walkFrames = 12;
+
+std::vector<std::string> loadWalkFrames() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 16 * walkFrames, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    engine::Texture* sheet = engine::Texture::createFromSurface(surface);
+    std::vector<std::string> names;
+    for (int i = 0; i < walkFrames; ++i) {
+        names.push_back("walk" + std::to_string(i + 1) + ".png");
+        engine::Engine::current().spriteFrameCache().addSpriteFrame(
+            engine::SpriteFrame::create(sheet, {{16.0f * i, 0}, {16, 16}}, false, {}, {16, 16}),
+            names.back());
+    }
+    return names;
+}
+
+// Moves the sprite along a short path and calls itself again at the end, as game actors do.
+void patrol(engine::Sprite* sprite) {
+    sprite->runAction(engine::Sequence::create(
+        {engine::MoveBy::create(0.7f, {12, 0}), engine::DelayTime::create(0.1f),
+         engine::MoveBy::create(0.7f, {-12, 0}),
+         engine::CallFunc::create([sprite] { patrol(sprite); })}));
+}
+
+void BM_EngineUpdateFrame(benchmark::State& state) {
+    engine::Engine::start({});
+    engine::Director& director = engine::Engine::current().director();
+    engine::Scene* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    const std::vector<std::string> names = loadWalkFrames();
+    engine::Animation* walk = engine::Animation::createWithFrameNames(names, 1.0f / 24);
+
+    for (int i = 0; i < spriteCount; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(names.front());
+        sprite->setPosition(static_cast<float>(i % 64) * 20, static_cast<float>(i / 64) * 25);
+        scene->addChild(sprite);
+        sprite->runAction(engine::RepeatForever::create(engine::Animate::create(walk)));
+        const float rise = 0.8f + static_cast<float>(i % 7) * 0.1f;
+        sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::EaseInOut::create(engine::MoveBy::create(rise, {0, 23}), 2),
+             engine::EaseInOut::create(engine::MoveBy::create(rise, {0, -23}), 2)})));
+        if (i % 2 == 0) {
+            sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::FadeTo::create(1, 0), engine::FadeTo::create(1, 255)})));
+        }
+        if (i % 5 == 0) {
+            patrol(sprite);
+        }
+    }
+    // Past the start, so every kind of action is under way.
+    for (int i = 0; i < 90; ++i) {
+        director.drawFrame();
+    }
+
+    for (auto _ : state) {
+        director.drawFrame();
+    }
+    state.counters["sprites"] = spriteCount;
+    engine::Engine::shutdown();
+}
+BENCHMARK(BM_EngineUpdateFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+// One offscreen frame of a busy game screen at 1280 x 800: a full-window colour layer, 150
+// textured sprites (some turned, faded or mirrored, from five pictures) and 20 labels.
+#include "platform/base/AutoreleasePool.h"
+#include "platform/core/Engine.h"
+#include "platform/director/Director.h"
+#include "platform/render/View.h"
+#include "platform/scene/ColorLayer.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Writes a `size` x `size` picture with a soft round shape in one colour.
+void writePicture(const std::filesystem::path& path, int size, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < size; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < size; ++x) {
+            const int dx = 2 * x - size;
+            const int dy = 2 * y - size;
+            const bool inside = dx * dx + dy * dy < size * size;
+            row[x * 4 + 0] = r;
+            row[x * 4 + 1] = g;
+            row[x * 4 + 2] = b;
+            row[x * 4 + 3] = inside ? 255 : 0;
+        }
+    }
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+engine::Scene* busyScene() {
+    using namespace engine;
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({30, 60, 120}, 255), -1);
+    for (int i = 0; i < 150; ++i) {
+        Sprite* sprite = Sprite::create("picture" + std::to_string(i % 5) + ".png");
+        sprite->setPosition(static_cast<float>(40 + (i * 97) % 1200),
+                            static_cast<float>(40 + (i * 53) % 720));
+        if (i % 10 == 0) {
+            sprite->setRotation(static_cast<float>(i));
+        }
+        if (i % 7 == 0) {
+            sprite->setOpacity(160);
+        }
+        sprite->setFlipX(i % 4 == 0);
+        scene->addChild(sprite, i % 3);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Label* label = Label::create("Score " + std::to_string(i * 10), font, 28);
+        label->setPosition(static_cast<float>(100 + (i % 5) * 250),
+                           static_cast<float>(100 + (i / 5) * 180));
+        label->setColor({255, 240, 200});
+        scene->addChild(label, 5);
+    }
+    return scene;
+}
+
+void BM_OffscreenFrame(benchmark::State& state) {
+    const auto assets = std::filesystem::temp_directory_path() / "bench_engine_render";
+    std::filesystem::create_directories(assets);
+    const int sizes[5] = {48, 64, 96, 128, 80};
+    for (int i = 0; i < 5; ++i) {
+        writePicture(assets / ("picture" + std::to_string(i) + ".png"), sizes[i],
+                     static_cast<Uint8>(60 * i), 200, static_cast<Uint8>(255 - 50 * i));
+    }
+
+    engine::EngineConfig config;
+    config.assetRoot = assets.string();
+    engine::Engine& engine = engine::Engine::start(config);
+    engine.sharedView().setFrameSize({1280, 800});
+    engine.director().setView(&engine.sharedView());
+    engine.director().runWithScene(busyScene());
+    // The first frame uploads the pictures; the measured ones are the steady state.
+    engine.director().drawFrame();
+
+    for (auto _ : state) {
+        engine.director().drawFrame();
+    }
+
+    engine::Engine::shutdown();
+    std::filesystem::remove_all(assets);
+}
+
+} // namespace
+
+BENCHMARK(BM_OffscreenFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+#include "platform/actions/Action.h"
+
+#include "platform/base/TimeTolerance.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
+
+// A stopped action has no target: composites check it after a part's step to notice that a
+// call-back stopped them.
+void Action::stop() {
+    target_ = nullptr;
+}
+
+void IntervalAction::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+    firstStep_ = true;
+}
+
+bool IntervalAction::isDone() const {
+    return !firstStep_ && hasReached(elapsed_, duration_);
+}
+
+float IntervalAction::step(float dt) {
+    firstStep_ = false;
+    elapsed_ += dt;
+    if (hasReached(elapsed_, duration_)) {
+        update(1);
+        return static_cast<float>(std::max(0.0, elapsed_ - duration_));
+    }
+    update(static_cast<float>(elapsed_ / duration_));
+    return 0;
+}
+
+} // namespace engine

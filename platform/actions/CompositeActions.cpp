@@ -1,0 +1,256 @@
+#include "platform/actions/CompositeActions.h"
+
+#include "platform/base/TimeTolerance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::vector<Ref<FiniteTimeAction>> retainParts(const char* composite,
+                                               const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<Ref<FiniteTimeAction>> parts;
+    for (FiniteTimeAction* action : actions) {
+        if (action == nullptr) {
+            std::fprintf(stderr, "%s::create: an action is null\n", composite);
+            std::abort();
+        }
+        parts.emplace_back(action);
+    }
+    return parts;
+}
+
+std::vector<FiniteTimeAction*> cloneParts(const std::vector<Ref<FiniteTimeAction>>& parts) {
+    std::vector<FiniteTimeAction*> clones;
+    for (const auto& part : parts) {
+        clones.push_back(static_cast<FiniteTimeAction*>(part->clone()));
+    }
+    return clones;
+}
+
+// How far a composite driven by update(t) (inside an ease) moves its parts: from the time it
+// has consumed to t of its duration, never backwards.
+double advanceTo(double& consumed, float t, float duration) {
+    const double to = static_cast<double>(t) * duration;
+    const double delta = std::max(0.0, to - consumed);
+    consumed = std::max(consumed, to);
+    return delta;
+}
+
+} // namespace
+
+// --- Sequence ---------------------------------------------------------------------------------
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    auto parts = retainParts("Sequence", actions);
+    float duration = 0;
+    for (const auto& part : parts) {
+        duration += part->duration();
+    }
+    return finishCreate(new Sequence(duration, std::move(parts)), true);
+}
+
+Sequence::Sequence(float duration, std::vector<Ref<FiniteTimeAction>> actions)
+    : IntervalAction(duration), actions_(std::move(actions)) {}
+
+void Sequence::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    current_ = 0;
+    if (!actions_.empty()) {
+        actions_.front()->startWithTarget(target);
+    }
+}
+
+void Sequence::stop() {
+    if (current_ < actions_.size() && actions_[current_]->target() != nullptr) {
+        actions_[current_]->stop();
+    }
+    IntervalAction::stop();
+}
+
+bool Sequence::isDone() const {
+    return !firstStep_ && current_ >= actions_.size();
+}
+
+float Sequence::step(float dt) {
+    firstStep_ = false;
+    elapsed_ += dt;
+    return runParts(dt);
+}
+
+void Sequence::update(float t) {
+    firstStep_ = false;
+    runParts(static_cast<float>(advanceTo(elapsed_, t, duration_)));
+}
+
+float Sequence::runParts(float dt) {
+    float left = dt;
+    while (current_ < actions_.size()) {
+        FiniteTimeAction* part = actions_[current_].get();
+        left = part->step(left);
+        if (target_ == nullptr) {
+            return 0; // a call-back stopped the sequence
+        }
+        if (!part->isDone()) {
+            return 0;
+        }
+        part->stop();
+        // The next part starts now, from the state the last one left, with the time left over.
+        if (++current_ < actions_.size()) {
+            actions_[current_]->startWithTarget(target_);
+        }
+    }
+    return left;
+}
+
+Action* Sequence::clone() const {
+    return create(cloneParts(actions_));
+}
+
+// --- Spawn ------------------------------------------------------------------------------------
+
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    auto parts = retainParts("Spawn", actions);
+    float duration = 0;
+    for (const auto& part : parts) {
+        duration = std::max(duration, part->duration());
+    }
+    return finishCreate(new Spawn(duration, std::move(parts)), true);
+}
+
+Spawn::Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions)
+    : IntervalAction(duration), actions_(std::move(actions)) {}
+
+void Spawn::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    for (const auto& part : actions_) {
+        part->startWithTarget(target);
+    }
+}
+
+void Spawn::stop() {
+    for (const auto& part : actions_) {
+        if (part->target() != nullptr) {
+            part->stop();
+        }
+    }
+    IntervalAction::stop();
+}
+
+// A part that has finished has been stopped, and so has no target any more.
+bool Spawn::isDone() const {
+    return !firstStep_ && std::none_of(actions_.begin(), actions_.end(),
+                                       [](const auto& part) { return part->target() != nullptr; });
+}
+
+float Spawn::step(float dt) {
+    firstStep_ = false;
+    elapsed_ += dt;
+    runParts(dt);
+    return isDone() ? static_cast<float>(std::max(0.0, elapsed_ - duration_)) : 0;
+}
+
+void Spawn::update(float t) {
+    firstStep_ = false;
+    runParts(static_cast<float>(advanceTo(elapsed_, t, duration_)));
+}
+
+void Spawn::runParts(float dt) {
+    for (const auto& part : actions_) {
+        if (part->target() == nullptr) {
+            continue;
+        }
+        part->step(dt);
+        if (target_ == nullptr) {
+            return; // a call-back stopped the spawn
+        }
+        if (part->isDone()) {
+            part->stop();
+        }
+    }
+}
+
+Action* Spawn::clone() const {
+    return create(cloneParts(actions_));
+}
+
+// --- RepeatForever ----------------------------------------------------------------------------
+
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    if (action == nullptr) {
+        std::fprintf(stderr, "RepeatForever::create: the action is null\n");
+        std::abort();
+    }
+    return finishCreate(new RepeatForever(action), true);
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    action_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    if (action_->target() != nullptr) {
+        action_->stop();
+    }
+    Action::stop();
+}
+
+float RepeatForever::step(float dt) {
+    float left = action_->step(dt);
+    while (target_ != nullptr && action_->isDone()) {
+        action_->stop();
+        action_->startWithTarget(target_);
+        // A body without duration runs once a frame rather than forever within one.
+        if (action_->duration() <= kTimeTolerance) {
+            break;
+        }
+        left = action_->step(left);
+    }
+    return 0;
+}
+
+Action* RepeatForever::clone() const {
+    return create(static_cast<FiniteTimeAction*>(action_->clone()));
+}
+
+// --- EaseInOut --------------------------------------------------------------------------------
+
+EaseInOut* EaseInOut::create(IntervalAction* action, float rate) {
+    if (action == nullptr) {
+        std::fprintf(stderr, "EaseInOut::create: the action is null\n");
+        std::abort();
+    }
+    return finishCreate(new EaseInOut(action, rate), true);
+}
+
+EaseInOut::EaseInOut(IntervalAction* action, float rate)
+    : IntervalAction(action->duration()), action_(action), rate_(rate) {}
+
+void EaseInOut::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    action_->startWithTarget(target);
+}
+
+void EaseInOut::stop() {
+    if (action_->target() != nullptr) {
+        action_->stop();
+    }
+    IntervalAction::stop();
+}
+
+void EaseInOut::update(float t) {
+    const float eased = t < 0.5f ? std::pow(2 * t, rate_) / 2 : 1 - std::pow(2 - 2 * t, rate_) / 2;
+    action_->update(eased);
+}
+
+Action* EaseInOut::clone() const {
+    return create(static_cast<IntervalAction*>(action_->clone()), rate_);
+}
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "platform/audio/AudioEngine.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr int mixingChannels = 32;
+
+std::string resolved(const std::string& path) {
+    return Engine::current().assetPath(path);
+}
+
+} // namespace
+
+// What only an open device needs: the loaded sounds and which effect plays on which channel.
+struct AudioEngine::Device {
+    Mix_Music* music = nullptr;
+    std::map<std::string, Mix_Chunk*> effects; // null for a file that cannot be read
+    std::vector<unsigned> channelHandles = std::vector<unsigned>(mixingChannels, 0);
+};
+
+AudioEngine::AudioEngine(bool openDevice) {
+    if (!openDevice) {
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logTagged("engine", "no audio (%s): sounds are silent", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logTagged("engine", "no audio device (%s): sounds are silent", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(mixingChannels);
+    device_ = new Device();
+    deviceOpen_ = true;
+}
+
+AudioEngine::~AudioEngine() {
+    if (!device_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_FreeMusic(device_->music);
+    for (auto& [path, chunk] : device_->effects) {
+        Mix_FreeChunk(chunk);
+    }
+    delete device_;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
+    journal_.push_back({"playMusic", path, loop, 0});
+    music_ = path;
+    musicPaused_ = false;
+    musicLoop_ = loop;
+    if (!device_) {
+        checkExists(path);
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(device_->music);
+    device_->music = Mix_LoadMUS(resolved(path).c_str());
+    if (!device_->music) {
+        reportMissing(path, Mix_GetError());
+        return;
+    }
+    Mix_PlayMusic(device_->music, loop ? -1 : 0);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    journal_.push_back({"stopMusic", "", false, 0});
+    music_.clear();
+    musicPaused_ = false;
+    musicLoop_ = false;
+    if (device_) {
+        Mix_HaltMusic();
+    }
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    journal_.push_back({"pauseMusic", "", false, 0});
+    musicPaused_ = !music_.empty();
+    if (device_) {
+        Mix_PauseMusic();
+    }
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    journal_.push_back({"resumeMusic", "", false, 0});
+    musicPaused_ = false;
+    if (device_) {
+        Mix_ResumeMusic();
+    }
+}
+
+void AudioEngine::preloadEffect(const std::string& path) {
+    journal_.push_back({"preloadEffect", path, false, 0});
+    if (!device_) {
+        checkExists(path);
+        return;
+    }
+    if (device_->effects.contains(path)) {
+        return;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(resolved(path).c_str());
+    if (!chunk) {
+        reportMissing(path, Mix_GetError());
+    }
+    device_->effects.emplace(path, chunk);
+}
+
+unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
+    const unsigned handle = nextHandle_;
+    // Handles start at one and skip zero when they wrap, so zero never names an effect.
+    nextHandle_ = nextHandle_ == ~0U ? 1 : nextHandle_ + 1;
+    journal_.push_back({"playEffect", path, loop, handle});
+    if (!device_) {
+        checkExists(path);
+        return handle;
+    }
+    auto found = device_->effects.find(path);
+    if (found == device_->effects.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(resolved(path).c_str());
+        if (!chunk) {
+            reportMissing(path, Mix_GetError());
+        }
+        found = device_->effects.emplace(path, chunk).first;
+    }
+    if (!found->second) {
+        return handle;
+    }
+    const int channel = Mix_PlayChannel(-1, found->second, loop ? -1 : 0);
+    if (channel >= 0 && channel < mixingChannels) {
+        device_->channelHandles[static_cast<std::size_t>(channel)] = handle;
+    }
+    return handle;
+}
+
+void AudioEngine::stopEffect(unsigned handle) {
+    journal_.push_back({"stopEffect", "", false, handle});
+    if (!device_ || handle == 0) {
+        return;
+    }
+    auto& handles = device_->channelHandles;
+    // A channel reused by a later effect no longer carries this handle, so it keeps playing.
+    auto channel = std::find(handles.begin(), handles.end(), handle);
+    if (channel != handles.end()) {
+        Mix_HaltChannel(static_cast<int>(channel - handles.begin()));
+        *channel = 0;
+    }
+}
+
+void AudioEngine::stopAllEffects() {
+    journal_.push_back({"stopAllEffects", "", false, 0});
+    if (device_) {
+        Mix_HaltChannel(-1);
+        std::fill(device_->channelHandles.begin(), device_->channelHandles.end(), 0U);
+    }
+}
+
+void AudioEngine::reportMissing(const std::string& path, const char* why) {
+    if (reportedMissing_.insert(path).second) {
+        logTagged("engine", "cannot read sound %s: %s", path.c_str(), why);
+    }
+}
+
+void AudioEngine::checkExists(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(resolved(path), error)) {
+        reportMissing(path, "no such file");
+    }
+}
+
+std::vector<AudioEngine::JournalEntry> AudioEngine::takeJournal() {
+    return std::exchange(journal_, {});
+}
+
+} // namespace engine

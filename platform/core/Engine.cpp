@@ -1,0 +1,93 @@
+#include "platform/core/Engine.h"
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Random.h"
+#include "platform/director/ActionManager.h"
+#include "platform/director/Director.h"
+#include "platform/director/Scheduler.h"
+#include "platform/render/View.h"
+#include "platform/resources/FontCache.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+// The one engine of the process; the entry points and the tests start and shut it down.
+Engine* runningEngine = nullptr;
+} // namespace
+
+Engine& Engine::start(const EngineConfig& config) {
+    if (runningEngine != nullptr) {
+        std::fprintf(stderr, "Engine::start: an engine is running already; call "
+                             "Engine::shutdown before starting another\n");
+        std::abort();
+    }
+    auto* engine = new Engine(config);
+    return *engine;
+}
+
+void Engine::shutdown() {
+    // The engine stays current while it is destroyed: freed nodes still reach its managers.
+    delete runningEngine;
+    runningEngine = nullptr;
+}
+
+bool Engine::isRunning() {
+    return runningEngine != nullptr;
+}
+
+Engine& Engine::current() {
+    if (runningEngine == nullptr) {
+        std::fprintf(stderr, "Engine::current: no engine is running; call Engine::start "
+                             "first\n");
+        std::abort();
+    }
+    return *runningEngine;
+}
+
+Engine::Engine(const EngineConfig& config) : config_(config) {
+    // Current from the start, so that the members' constructors may already reach the engine.
+    runningEngine = this;
+    random_ = std::make_unique<Random>(config.seed);
+    notifications_ = std::make_unique<NotificationCenter>();
+    pool_ = std::make_unique<AutoreleasePool>();
+    view_ = View::create(config.headless);
+    audio_ = std::make_unique<AudioEngine>(config.audioOutput);
+    fonts_ = std::make_unique<FontCache>();
+    textures_ = std::make_unique<TextureCache>();
+    frames_ = std::make_unique<SpriteFrameCache>();
+    actions_ = std::make_unique<ActionManager>();
+    scheduler_ = std::make_unique<Scheduler>();
+    director_ = std::make_unique<Director>();
+}
+
+Engine::~Engine() {
+    // Scenes go without their handlers; then everything the pool, the timers and the actions
+    // still hold, while every manager is alive for the destructors that run meanwhile. The
+    // members then go in reverse order of declaration.
+    director_->setView(nullptr);
+    pool_->drain();
+    scheduler_->clear();
+    actions_->clear();
+    while (pool_->size() > 0) {
+        pool_->drain();
+    }
+}
+
+std::string Engine::assetPath(const std::string& relative) const {
+    if (relative.starts_with('/') || config_.assetRoot.empty()) {
+        return relative;
+    }
+    if (config_.assetRoot.ends_with('/')) {
+        return config_.assetRoot + relative;
+    }
+    return config_.assetRoot + "/" + relative;
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// The running actions of every node. Each frame steps the nodes in the order they got their
+// first running action (a node whose actions all ended joins the back when it gets new ones),
+// and each node's actions in the order they were run; a finished action is stopped and
+// dropped. Actions run during a step wait for the next frame.
+//
+// A call-back inside an action may stop actions or free its own node: stopped actions are only
+// marked while the list is walked, and the references are let go once nothing walks it.
+class ActionManager {
+  public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
+    // Retains `action` and starts it on `target`.
+    void add(Action* action, Node* target);
+    void remove(Action* action, const Node* target);
+    // Stops the first running action of `target` with this tag.
+    void removeByTag(int tag, const Node* target);
+    void removeAll(const Node* target);
+    [[nodiscard]] std::size_t count(const Node* target) const;
+    // Stops everything (engine shutdown).
+    void clear();
+
+    void update(float dt);
+
+  private:
+    struct Running {
+        Action* action; // retained until stopped
+        bool stopped = false;
+    };
+    struct Target {
+        const Node* node;
+        std::vector<Running> actions;
+        std::size_t live = 0;
+        bool removed = false;
+    };
+    class Busy;
+
+    void stop(Target& target, Running& running);
+    void settle();
+
+    std::vector<std::unique_ptr<Target>> targets_; // order of each node's first action
+    std::unordered_map<const Node*, Target*> byNode_;
+    std::vector<Action*> toRelease_;
+    bool hasStopped_ = false; // some entry is marked stopped and waits to be erased
+    int busy_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,316 @@
+#include "platform/director/Director.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Ref.h"
+#include "platform/base/TimeTolerance.h"
+#include "platform/core/Engine.h"
+#include "platform/director/ActionManager.h"
+#include "platform/director/InputDispatch.h"
+#include "platform/director/Scheduler.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/View.h"
+#include "platform/scene/CrossFade.h"
+#include "platform/scene/SolidFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+TouchSet toWindow(const Director& director, const TouchSet& platformTouches) {
+    TouchSet touches = platformTouches;
+    for (Touch& touch : touches) {
+        touch.location = director.convertToWindow(touch.location);
+    }
+    return touches;
+}
+
+} // namespace
+
+Director::Director() : input_(std::make_unique<InputDispatch>()) {}
+
+Director::~Director() {
+    dropScenes();
+}
+
+// --- view -------------------------------------------------------------------------------------
+
+void Director::setView(View* view) {
+    dropScenes();
+    paused_ = false;
+    ended_ = false;
+    clockStarted_ = false;
+    view_ = view;
+}
+
+Size Director::winSize() const {
+    return view_ ? view_->frameSize() : Size{};
+}
+
+void Director::restoreDefaultDrawState() {
+    const Size size = winSize();
+    if (size.width > 0 && size.height > 0) {
+        view_->renderer().lineState() = LineState{};
+    }
+}
+
+// --- scenes -----------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (scene == nullptr) {
+        std::fprintf(stderr, "Director::runWithScene: the scene is null\n");
+        std::abort();
+    }
+    if (running_ != nullptr || pending_ != nullptr) {
+        std::fprintf(stderr, "Director::runWithScene: a scene runs already; use "
+                             "replaceScene\n");
+        std::abort();
+    }
+    scene->retain();
+    pending_ = scene;
+    replaceRunningScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) {
+        std::fprintf(stderr, "Director::replaceScene: the scene is null\n");
+        std::abort();
+    }
+    scene->retain();
+    if (pending_ != nullptr) {
+        pending_->release();
+    }
+    pending_ = scene;
+}
+
+bool Director::isInTransition() const {
+    return fading_ != nullptr;
+}
+
+void Director::dropRunningScene() {
+    input_->releaseMenuTouches();
+    if (fading_ != nullptr) {
+        // The fade holds both scenes; each stops, and goes with the fade.
+        if (fading_->outgoing_ != nullptr) {
+            fading_->outgoing_->cleanup();
+        }
+        fading_->incoming_->cleanup();
+        fading_ = nullptr;
+    }
+    if (Scene* scene = std::exchange(running_, nullptr)) {
+        scene->cleanup();
+        scene->release();
+    }
+}
+
+void Director::dropScenes() {
+    dropRunningScene();
+    if (Scene* scene = std::exchange(pending_, nullptr)) {
+        scene->cleanup();
+        scene->release();
+    }
+}
+
+void Director::replaceRunningScene() {
+    Scene* next = std::exchange(pending_, nullptr); // the reference replaceScene took
+    // A replacement during a fade first completes the fade.
+    if (fading_ != nullptr) {
+        finishCrossFade();
+    }
+    if (auto* fade = dynamic_cast<CrossFade*>(next)) {
+        startCrossFade(fade);
+        return;
+    }
+    input_->releaseMenuTouches();
+    // Alive through its handlers, whatever they do to the director.
+    Ref<Scene> old(running_);
+    if (old) {
+        old->onExitTransitionStarted();
+        old->onExit();
+        old->cleanup();
+        if (running_ == old.get()) {
+            running_->release();
+        }
+    }
+    running_ = next;
+    next->onEnter();
+    next->onEnterTransitionFinished();
+}
+
+void Director::startCrossFade(CrossFade* fade) {
+    input_->releaseMenuTouches();
+    // The director's reference to the old scene passes to the fade; the fade's own reference
+    // (taken by replaceScene) becomes the running one.
+    fade->outgoing_ = std::exchange(running_, fade);
+    fade->elapsed_ = 0;
+    fading_ = fade;
+    if (fade->outgoing_ != nullptr) {
+        fade->outgoing_->onExitTransitionStarted();
+    }
+    fade->onEnter();
+    fade->incoming_->onEnter();
+}
+
+void Director::advanceCrossFade(float dt) {
+    if (fading_ == nullptr) {
+        return;
+    }
+    fading_->elapsed_ += dt;
+    if (hasReached(fading_->elapsed_, fading_->duration_)) {
+        finishCrossFade();
+    }
+}
+
+void Director::finishCrossFade() {
+    CrossFade* fade = std::exchange(fading_, nullptr);
+    Scene* outgoing = std::exchange(fade->outgoing_, nullptr);
+    Scene* incoming = fade->incoming_;
+    incoming->retain();
+    running_ = incoming;
+    if (outgoing != nullptr) {
+        outgoing->onExit();
+        outgoing->cleanup();
+    }
+    fade->onExit();
+    incoming->onEnterTransitionFinished();
+    if (outgoing != nullptr) {
+        outgoing->release();
+    }
+    fade->release();
+}
+
+// --- running ----------------------------------------------------------------------------------
+
+void Director::pause() {
+    paused_ = true;
+}
+
+void Director::resume() {
+    paused_ = false;
+    // The time spent in the background is not played back.
+    clockStarted_ = false;
+}
+
+void Director::end() {
+    ended_ = true;
+}
+
+float Director::nextTimeStep() {
+    const double fixedStep = Engine::current().config().fixedStep;
+    if (fixedStep > 0) {
+        return static_cast<float>(fixedStep);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const float dt =
+        clockStarted_ ? std::chrono::duration<float>(now - lastFrameTime_).count() : 0.0f;
+    lastFrameTime_ = now;
+    clockStarted_ = true;
+    return dt;
+}
+
+void Director::drawFrame() {
+    drawFrame(nextTimeStep());
+}
+
+void Director::drawFrame(float dt) {
+    if (ended_) {
+        return;
+    }
+    Engine& engine = Engine::current();
+    if (!paused_) {
+        Scheduler& scheduler = engine.scheduler();
+        scheduler.beginFrame();
+        engine.actionManager().update(dt);
+        scheduler.updatePerFrame(dt);
+        scheduler.updateTimers(dt);
+        advanceCrossFade(dt);
+        if (pending_ != nullptr) {
+            replaceRunningScene();
+        }
+    }
+    drawScenes();
+    engine.autoreleasePool().drain();
+    ++frames_;
+}
+
+void Director::drawScenes() {
+    const Size size = winSize();
+    if (size.width <= 0 || size.height <= 0) {
+        return;
+    }
+    Renderer& renderer = view_->renderer();
+    renderer.beginFrame();
+    if (fading_ != nullptr) {
+        // Drawn as a fade through black: the old scene darkens over the first half, the new one
+        // brightens over the second.
+        const double progress = fading_->duration_ > 0
+                                    ? std::clamp(fading_->elapsed_ / fading_->duration_, 0.0, 1.0)
+                                    : 1.0;
+        const bool firstHalf = progress < 0.5;
+        if (Scene* shown = firstHalf ? fading_->outgoing_ : fading_->incoming_) {
+            shown->visit(renderer, Transform::identity());
+        }
+        const double darkness = firstHalf ? 2 * progress : 2 - 2 * progress;
+        renderer.setModelView(Transform::identity());
+        fillRect(renderer, size, {0, 0, 0, static_cast<std::uint8_t>(std::lround(255 * darkness))});
+    } else if (running_ != nullptr) {
+        running_->visit(renderer, Transform::identity());
+    }
+    renderer.endFrame();
+}
+
+// --- input ------------------------------------------------------------------------------------
+
+void Director::touchesBegan(const TouchSet& platformTouches) {
+    if (ended_ || running_ == nullptr || fading_ != nullptr) {
+        return;
+    }
+    input_->touchesBegan(running_, toWindow(*this, platformTouches));
+}
+
+void Director::touchesMoved(const TouchSet& platformTouches) {
+    if (ended_ || running_ == nullptr || fading_ != nullptr) {
+        return;
+    }
+    input_->touchesMoved(running_, toWindow(*this, platformTouches));
+}
+
+void Director::touchesEnded(const TouchSet& platformTouches) {
+    if (ended_ || running_ == nullptr) {
+        return;
+    }
+    if (fading_ != nullptr) {
+        input_->forgetTouches(platformTouches);
+        return;
+    }
+    input_->touchesEnded(running_, toWindow(*this, platformTouches));
+}
+
+void Director::touchesCancelled(const TouchSet& platformTouches) {
+    if (ended_ || running_ == nullptr) {
+        return;
+    }
+    if (fading_ != nullptr) {
+        input_->forgetTouches(platformTouches);
+        return;
+    }
+    input_->touchesCancelled(running_, toWindow(*this, platformTouches));
+}
+
+void Director::backKey() {
+    if (ended_ || running_ == nullptr || fading_ != nullptr) {
+        return;
+    }
+    input_->backKey(running_);
+}
+
+Vec2 Director::convertToWindow(Vec2 platformPoint) const {
+    return {platformPoint.x, winSize().height - platformPoint.y};
+}
+
+} // namespace engine

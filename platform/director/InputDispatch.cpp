@@ -1,0 +1,216 @@
+#include "platform/director/InputDispatch.h"
+
+#include "platform/scene/Layer.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItem.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool isOnStage(const Node* node, const Scene* stage) {
+    if (stage == nullptr || !node->isRunning()) {
+        return false;
+    }
+    const Node* root = node;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    return root == stage;
+}
+
+void addOnce(std::vector<Layer*>& layers, Layer* layer) {
+    if (std::find(layers.begin(), layers.end(), layer) == layers.end()) {
+        layers.push_back(layer);
+    }
+}
+
+bool contains(const std::vector<Layer*>& layers, const Layer* layer) {
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+// Retained copies of the registered layers: a handler may unregister, remove or free layers.
+std::vector<Ref<Layer>> snapshot(const std::vector<Layer*>& layers) {
+    return {layers.begin(), layers.end()};
+}
+
+} // namespace
+
+InputDispatch::InputDispatch() = default;
+InputDispatch::~InputDispatch() = default;
+
+void InputDispatch::addTouchLayer(Layer* layer) {
+    addOnce(touchLayers_, layer);
+}
+
+void InputDispatch::removeTouchLayer(Layer* layer) {
+    std::erase(touchLayers_, layer);
+}
+
+void InputDispatch::addKeyLayer(Layer* layer) {
+    addOnce(keyLayers_, layer);
+}
+
+void InputDispatch::removeKeyLayer(Layer* layer) {
+    std::erase(keyLayers_, layer);
+}
+
+bool InputDispatch::holdsFingerOn(const Menu* menu) const {
+    return std::any_of(menuTouches_.begin(), menuTouches_.end(),
+                       [menu](const auto& entry) { return entry.second.menu.get() == menu; });
+}
+
+MenuItem* InputDispatch::findMenuItem(Node* node, Vec2 point, Menu*& menu) const {
+    // Topmost first: the children drawn over the node (last drawn first), the node itself, then
+    // the children drawn under it. A hidden node hides every menu below it.
+    if (!node->isVisible()) {
+        return nullptr;
+    }
+    const auto& children = node->children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->zOrder() >= 0; ++child) {
+        if (MenuItem* item = findMenuItem(*child, point, menu)) {
+            return item;
+        }
+    }
+    if (auto* candidate = dynamic_cast<Menu*>(node); candidate && !holdsFingerOn(candidate)) {
+        if (MenuItem* item = candidate->itemForTouch(point)) {
+            menu = candidate;
+            return item;
+        }
+    }
+    for (; child != children.rend(); ++child) {
+        if (MenuItem* item = findMenuItem(*child, point, menu)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+TouchSet InputDispatch::serveMenus(Scene* stage, Phase phase, const TouchSet& touches) {
+    TouchSet rest;
+    for (const Touch& touch : touches) {
+        auto held = menuTouches_.find(touch.id);
+        if (phase == Phase::Began) {
+            if (held != menuTouches_.end()) {
+                // A finger that began again without ending lets go of its item first.
+                held->second.item->unpress();
+                menuTouches_.erase(held);
+            }
+            Menu* menu = nullptr;
+            if (MenuItem* item = findMenuItem(stage, touch.location, menu)) {
+                menuTouches_.emplace(touch.id, MenuTouch{menu, item});
+                item->press();
+            } else {
+                rest.push_back(touch);
+            }
+            continue;
+        }
+        if (held == menuTouches_.end()) {
+            rest.push_back(touch);
+            continue;
+        }
+        const MenuTouch taken = held->second;
+        MenuItem* item = taken.item.get();
+        const bool serves = item->parent() == taken.menu.get() && taken.menu->isEnabled() &&
+                            item->isEnabled() && item->isVisible() &&
+                            taken.menu->isShownOnStage() && isOnStage(item, stage);
+        const bool onItem = serves && item->hitTest(touch.location);
+        switch (phase) {
+        case Phase::Moved:
+            if (onItem) {
+                item->press();
+            } else {
+                item->unpress();
+            }
+            break;
+        case Phase::Ended:
+            menuTouches_.erase(held);
+            item->unpress();
+            if (onItem) {
+                item->activate();
+            }
+            break;
+        case Phase::Cancelled:
+            menuTouches_.erase(held);
+            item->unpress();
+            break;
+        case Phase::Began:
+            break;
+        }
+    }
+    return rest;
+}
+
+void InputDispatch::deliverToLayers(Scene* stage, Phase phase, const TouchSet& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    for (const Ref<Layer>& layer : snapshot(touchLayers_)) {
+        if (!contains(touchLayers_, layer.get()) || !isOnStage(layer.get(), stage)) {
+            continue;
+        }
+        switch (phase) {
+        case Phase::Began:
+            layer->onTouchesBegan(touches);
+            break;
+        case Phase::Moved:
+            layer->onTouchesMoved(touches);
+            break;
+        case Phase::Ended:
+            layer->onTouchesEnded(touches);
+            break;
+        case Phase::Cancelled:
+            layer->onTouchesCancelled(touches);
+            break;
+        }
+    }
+}
+
+void InputDispatch::touchesBegan(Scene* stage, const TouchSet& touches) {
+    deliverToLayers(stage, Phase::Began, serveMenus(stage, Phase::Began, touches));
+}
+
+void InputDispatch::touchesMoved(Scene* stage, const TouchSet& touches) {
+    deliverToLayers(stage, Phase::Moved, serveMenus(stage, Phase::Moved, touches));
+}
+
+void InputDispatch::touchesEnded(Scene* stage, const TouchSet& touches) {
+    deliverToLayers(stage, Phase::Ended, serveMenus(stage, Phase::Ended, touches));
+}
+
+void InputDispatch::touchesCancelled(Scene* stage, const TouchSet& touches) {
+    deliverToLayers(stage, Phase::Cancelled, serveMenus(stage, Phase::Cancelled, touches));
+}
+
+void InputDispatch::backKey(Scene* stage) {
+    for (const Ref<Layer>& layer : snapshot(keyLayers_)) {
+        if (contains(keyLayers_, layer.get()) && isOnStage(layer.get(), stage)) {
+            layer->onBackKey();
+        }
+    }
+}
+
+void InputDispatch::releaseMenuTouches() {
+    auto released = std::move(menuTouches_);
+    menuTouches_.clear();
+    for (auto& [id, taken] : released) {
+        taken.item->unpress();
+    }
+}
+
+void InputDispatch::forgetTouches(const TouchSet& touches) {
+    for (const Touch& touch : touches) {
+        auto held = menuTouches_.find(touch.id);
+        if (held != menuTouches_.end()) {
+            const MenuTouch taken = held->second;
+            menuTouches_.erase(held);
+            taken.item->unpress();
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "platform/render/OffscreenView.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <cmath>
+
+namespace engine {
+
+OffscreenView::~OffscreenView() {
+    renderer_.detach();
+    SDL_FreeSurface(surface_);
+}
+
+void OffscreenView::setFrameSize(Size size) {
+    const int width = static_cast<int>(std::lround(size.width));
+    const int height = static_cast<int>(std::lround(size.height));
+    if (surface_ && surface_->w == width && surface_->h == height) {
+        return;
+    }
+    if (width <= 0 || height <= 0) {
+        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
+                  static_cast<double>(size.height));
+        return;
+    }
+    renderer_.detach();
+    SDL_FreeSurface(surface_);
+    // The uploads' format, so that blits into the surface need no conversion.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!software) {
+        logTagged("engine", "cannot create a %d x %d offscreen surface: %s", width, height,
+                  SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        size_ = {};
+        return;
+    }
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+    renderer_.attach(software, size_, false);
+}
+
+} // namespace engine

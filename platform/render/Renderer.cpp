@@ -1,0 +1,7 @@
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+Renderer::~Renderer() = default;
+
+} // namespace engine

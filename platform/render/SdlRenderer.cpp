@@ -1,0 +1,366 @@
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/resources/Texture.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The pixel format of uploads and frame textures (and of offscreen surfaces): the one SDL's
+// blitters handle fastest.
+constexpr Uint32 uploadFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_BlendFactor sdlFactor(BlendFactor factor) {
+    switch (factor) {
+    case BlendFactor::Zero:
+        return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+        return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha:
+        return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+        return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor:
+        return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+        return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The blend functions SDL has built-in modes for use them, since every renderer (the
+// software one too) supports those; the others need custom blend support.
+SDL_BlendMode sdlBlendMode(BlendFunc function) {
+    using F = BlendFactor;
+    if (function == BlendFunc{F::SrcAlpha, F::OneMinusSrcAlpha}) {
+        return SDL_BLENDMODE_BLEND;
+    }
+    if (function == BlendFunc{F::SrcAlpha, F::One}) {
+        return SDL_BLENDMODE_ADD;
+    }
+    if (function == BlendFunc{F::DstColor, F::Zero}) {
+        return SDL_BLENDMODE_MOD;
+    }
+    if (function == BlendFunc{F::One, F::Zero}) {
+        return SDL_BLENDMODE_NONE;
+    }
+    const SDL_BlendFactor source = sdlFactor(function.source);
+    const SDL_BlendFactor destination = sdlFactor(function.destination);
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
+                                      destination, SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+SdlRenderer::~SdlRenderer() {
+    detach();
+}
+
+void SdlRenderer::attach(SDL_Renderer* target, Size size, bool presentsToWindow) {
+    detach();
+    target_ = target;
+    size_ = size;
+    presentsToWindow_ = presentsToWindow;
+    SDL_RendererInfo info{};
+    accelerated_ =
+        SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (presentsToWindow) {
+        frameTexture_ =
+            SDL_CreateTexture(target, uploadFormat, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(size.width), static_cast<int>(size.height));
+        if (frameTexture_) {
+            // Shown as drawn: unblended lines may leave alpha below opaque in it.
+            SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+        } else {
+            logTagged("engine", "no frame texture (%s): screenshots read the window itself",
+                      SDL_GetError());
+        }
+    }
+}
+
+void SdlRenderer::detach() {
+    if (!target_) {
+        return;
+    }
+    batch_.clear();
+    invalidateTextures();
+    if (frameTexture_) {
+        SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = nullptr;
+    }
+    SDL_DestroyRenderer(target_);
+    target_ = nullptr;
+}
+
+void SdlRenderer::beginFrame() {
+    if (!target_) {
+        return;
+    }
+    batch_.clear();
+    if (frameTexture_) {
+        SDL_SetRenderTarget(target_, frameTexture_);
+    }
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count) {
+    if (!target_ || count < 3) {
+        return;
+    }
+    SDL_Texture* upload = nullptr;
+    if (texture) {
+        upload = uploadOf(*texture);
+        if (!upload) {
+            return;
+        }
+    }
+    if (!texture && fillIfUprightRectangle(vertices, count, SDL_BLENDMODE_BLEND)) {
+        return;
+    }
+    batchFor(upload, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        appendVertex(vertices[i]);
+        appendVertex(vertices[i + 1]);
+        appendVertex(vertices[i + 2]);
+    }
+}
+
+void SdlRenderer::drawLine(Vec2 from, Vec2 to, const LineState& state) {
+    if (!target_ || state.width <= 0) {
+        return;
+    }
+    const Vec2 along = to - from;
+    const float length = std::hypot(along.x, along.y);
+    if (length == 0) {
+        return;
+    }
+    // A quad `width` pixels across, so the width is exact at any angle.
+    const Vec2 side = Vec2{-along.y, along.x} * (state.width / 2 / length);
+    const Vertex corners[4] = {{from + side, {}, state.color},
+                               {to + side, {}, state.color},
+                               {to - side, {}, state.color},
+                               {from - side, {}, state.color}};
+    const Vertex triangles[6] = {corners[0], corners[1], corners[2],
+                                 corners[0], corners[2], corners[3]};
+    const SDL_BlendMode blendMode = blendModeFor(state);
+    if (fillIfUprightRectangle(triangles, 6, blendMode)) {
+        return;
+    }
+    batchFor(nullptr, blendMode);
+    for (const Vertex& vertex : triangles) {
+        appendVertex(vertex);
+    }
+}
+
+void SdlRenderer::endFrame() {
+    if (!target_) {
+        return;
+    }
+    flush();
+    forgetDeadUploads();
+    if (!presentsToWindow_) {
+        SDL_RenderFlush(target_);
+        return;
+    }
+    if (frameTexture_) {
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_RenderCopy(target_, frameTexture_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(target_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
+    if (!target_) {
+        logTagged("engine", "cannot save %s: nothing has been drawn yet", pngPath.c_str());
+        return false;
+    }
+    flush();
+    const int width = static_cast<int>(size_.width);
+    const int height = static_cast<int>(size_.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) {
+        logTagged("engine", "cannot save %s: %s", pngPath.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(target_);
+    if (frameTexture_) {
+        SDL_SetRenderTarget(target_, frameTexture_);
+    }
+    const SDL_Rect area{0, 0, width, height};
+    bool saved =
+        SDL_RenderReadPixels(target_, &area, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (frameTexture_) {
+        SDL_SetRenderTarget(target_, previousTarget);
+    }
+    saved = saved && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!saved) {
+        logTagged("engine", "cannot save %s: %s", pngPath.c_str(), SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void SdlRenderer::invalidateTextures() {
+    flush();
+    for (auto& [texture, upload] : uploads_) {
+        SDL_DestroyTexture(upload.texture);
+    }
+    uploads_.clear();
+}
+
+SDL_Texture* SdlRenderer::uploadOf(Texture& texture) {
+    if (texture.isEmpty()) {
+        return nullptr;
+    }
+    auto found = uploads_.find(&texture);
+    if (found != uploads_.end()) {
+        Upload& upload = found->second;
+        // An expired token means the address now belongs to another texture.
+        if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
+            return upload.texture;
+        }
+        // The pending batch may still name the old upload.
+        flush();
+        SDL_DestroyTexture(upload.texture);
+        uploads_.erase(found);
+    }
+    SDL_Texture* uploaded = createTexture(*texture.surface());
+    if (!uploaded) {
+        logTagged("engine", "cannot upload picture %s: %s", texture.path().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), uploaded});
+    return uploaded;
+}
+
+SDL_Texture* SdlRenderer::createTexture(const SDL_Surface& pixels) {
+    // Uploaded in the drawing target's own format, so that software blits need no
+    // conversion per pixel.
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(target_, uploadFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    if (!uploaded) {
+        return nullptr;
+    }
+    const int pitch = pixels.w * 4;
+    std::vector<Uint8> converted(static_cast<std::size_t>(pitch) *
+                                 static_cast<std::size_t>(pixels.h));
+    if (SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
+                          uploadFormat, converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(uploaded, nullptr, converted.data(), pitch) != 0) {
+        SDL_DestroyTexture(uploaded);
+        return nullptr;
+    }
+    return uploaded;
+}
+
+void SdlRenderer::forgetDeadUploads() {
+    std::erase_if(uploads_, [](const auto& entry) {
+        if (!entry.second.lifetime.expired()) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+bool SdlRenderer::fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
+                                         SDL_BlendMode blendMode) {
+    if (count != 6) {
+        return false;
+    }
+    const Color4 color = vertices[0].color;
+    float left = vertices[0].position.x;
+    float right = left;
+    float bottom = vertices[0].position.y;
+    float top = bottom;
+    for (std::size_t i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        bottom = std::min(bottom, vertices[i].position.y);
+        top = std::max(top, vertices[i].position.y);
+    }
+    double coveredArea = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = vertices[i].position;
+        if (vertices[i].color != color || (p.x != left && p.x != right) ||
+            (p.y != bottom && p.y != top)) {
+            return false;
+        }
+        if (i % 3 == 2) {
+            const Vec2 a = vertices[i - 2].position;
+            const Vec2 b = vertices[i - 1].position;
+            coveredArea += std::abs(static_cast<double>((b.x - a.x) * (p.y - a.y) -
+                                                        (p.x - a.x) * (b.y - a.y))) /
+                           2;
+        }
+    }
+    const double area = static_cast<double>(right - left) * static_cast<double>(top - bottom);
+    if (area <= 0 || coveredArea != area) {
+        return false;
+    }
+    // An opaque colour blends to itself: filling without blending is the same and far faster
+    // in software.
+    if (color.a == 255 && blendMode == SDL_BLENDMODE_BLEND) {
+        blendMode = SDL_BLENDMODE_NONE;
+    }
+    flush();
+    const SDL_FRect rect{left, size_.height - top, right - left, top - bottom};
+    SDL_SetRenderDrawBlendMode(target_, blendMode);
+    SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(target_, &rect);
+    return true;
+}
+
+void SdlRenderer::batchFor(SDL_Texture* texture, SDL_BlendMode blendMode) {
+    if (texture != batchTexture_ || blendMode != batchBlendMode_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlendMode_ = blendMode;
+    }
+}
+
+void SdlRenderer::appendVertex(const Vertex& vertex) {
+    // Window coordinates have the origin bottom-left; SDL's is top-left.
+    batch_.push_back({{vertex.position.x, size_.height - vertex.position.y},
+                      {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                      {vertex.texCoord.x, vertex.texCoord.y}});
+}
+
+void SdlRenderer::flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    if (!batchTexture_) {
+        SDL_SetRenderDrawBlendMode(target_, batchBlendMode_);
+    }
+    SDL_RenderGeometry(target_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                       nullptr, 0);
+    batch_.clear();
+}
+
+SDL_BlendMode SdlRenderer::blendModeFor(const LineState& state) {
+    if (!state.blending) {
+        return SDL_BLENDMODE_NONE;
+    }
+    const SDL_BlendMode wanted = sdlBlendMode(state.blend);
+    // Renderers without custom blending (the software one) draw with source-alpha blending.
+    if (SDL_SetRenderDrawBlendMode(target_, wanted) == 0) {
+        return wanted;
+    }
+    if (!warnedBlendFallback_) {
+        warnedBlendFallback_ = true;
+        logTagged("engine", "this renderer lacks the requested blend function; lines are drawn "
+                            "with source-alpha blending");
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// The renderer of both desktop backends: draws through an SDL_Renderer (hardware, or software
+// into a surface). Consecutive triangles with the same texture and blending go to SDL as one
+// batch; pictures are uploaded when first drawn and again when their pixels change.
+class SdlRenderer final : public Renderer {
+  public:
+    SdlRenderer() = default;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    // Takes ownership of `target` and draws frames of `size` pixels with it. With
+    // `presentsToWindow`, frames are drawn into a texture that endFrame copies to the window,
+    // so that the last frame can still be read after it was shown. Uploads made for an
+    // earlier target are dropped.
+    void attach(SDL_Renderer* target, Size size, bool presentsToWindow);
+    // Destroys the SDL renderer (before its window or surface goes).
+    void detach();
+
+    void beginFrame() override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count) override;
+    void drawLine(Vec2 from, Vec2 to, const LineState& state) override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& pngPath) override;
+    void invalidateTextures() override;
+    [[nodiscard]] Size outputSize() const override { return size_; }
+
+  private:
+    struct Upload {
+        std::weak_ptr<const void> lifetime;
+        unsigned generation = 0;
+        SDL_Texture* texture = nullptr;
+    };
+
+    [[nodiscard]] SDL_Texture* uploadOf(Texture& texture);
+    [[nodiscard]] SDL_Texture* createTexture(const SDL_Surface& pixels);
+    void forgetDeadUploads();
+    // Fills two triangles that make one upright rectangle of one colour directly: SDL's
+    // software renderer would fill it anyway, but always with source-alpha blending.
+    [[nodiscard]] bool fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
+                                              SDL_BlendMode blendMode);
+    // Starts a new batch unless the pending one has the same texture and blending.
+    void batchFor(SDL_Texture* texture, SDL_BlendMode blendMode);
+    void appendVertex(const Vertex& vertex);
+    void flush();
+    [[nodiscard]] SDL_BlendMode blendModeFor(const LineState& state);
+
+    SDL_Renderer* target_ = nullptr;
+    SDL_Texture* frameTexture_ = nullptr;
+    bool presentsToWindow_ = false;
+    bool accelerated_ = false;
+    Size size_;
+    std::unordered_map<const Texture*, Upload> uploads_;
+
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlendMode_ = SDL_BLENDMODE_BLEND;
+    bool warnedBlendFallback_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/resources/AtlasText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+class GeometryReader {
+  public:
+    explicit GeometryReader(std::string_view text) : text_(text) {}
+
+    bool expect(char wanted) {
+        skipSpaces();
+        if (position_ < text_.size() && text_[position_] == wanted) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<float> number() {
+        skipSpaces();
+        float value = 0;
+        const char* begin = text_.data() + position_;
+        const char* end = text_.data() + text_.size();
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error != std::errc() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        position_ += static_cast<std::size_t>(stop - begin);
+        return value;
+    }
+
+    // "{a,b}"
+    std::optional<Vec2> pair() {
+        if (!expect('{')) {
+            return std::nullopt;
+        }
+        const auto first = number();
+        if (!first || !expect(',')) {
+            return std::nullopt;
+        }
+        const auto second = number();
+        if (!second || !expect('}')) {
+            return std::nullopt;
+        }
+        return Vec2{*first, *second};
+    }
+
+    bool atEnd() {
+        skipSpaces();
+        return position_ == text_.size();
+    }
+
+  private:
+    void skipSpaces() {
+        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) {
+            ++position_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+std::optional<Size> asSize(std::optional<Vec2> pair) {
+    if (!pair || pair->x < 0 || pair->y < 0) {
+        return std::nullopt;
+    }
+    return Size{pair->x, pair->y};
+}
+
+} // namespace
+
+std::optional<Vec2> parseAtlasPoint(std::string_view text) {
+    GeometryReader reader(text);
+    auto point = reader.pair();
+    return point && reader.atEnd() ? point : std::nullopt;
+}
+
+std::optional<Size> parseAtlasSize(std::string_view text) {
+    GeometryReader reader(text);
+    auto size = asSize(reader.pair());
+    return size && reader.atEnd() ? size : std::nullopt;
+}
+
+std::optional<Rect> parseAtlasRect(std::string_view text) {
+    GeometryReader reader(text);
+    if (!reader.expect('{')) {
+        return std::nullopt;
+    }
+    const auto origin = reader.pair();
+    if (!origin || !reader.expect(',')) {
+        return std::nullopt;
+    }
+    const auto size = asSize(reader.pair());
+    if (!size || !reader.expect('}') || !reader.atEnd()) {
+        return std::nullopt;
+    }
+    return Rect{*origin, *size};
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// The geometry strings of property-list atlases, read strictly: "{x,y}" points, "{w,h}" sizes
+// and "{{x,y},{w,h}}" rectangles, with optional spaces between the parts. Anything else (a
+// missing brace, trailing text, a negative size, a non-finite number) gives nothing.
+[[nodiscard]] std::optional<Vec2> parseAtlasPoint(std::string_view text);
+[[nodiscard]] std::optional<Size> parseAtlasSize(std::string_view text);
+[[nodiscard]] std::optional<Rect> parseAtlasRect(std::string_view text);
+
+} // namespace engine

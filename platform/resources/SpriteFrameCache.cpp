@@ -1,0 +1,225 @@
+#include "platform/resources/SpriteFrameCache.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/resources/AtlasText.h"
+#include "platform/resources/SpriteFrame.h"
+#include "platform/resources/Texture.h"
+#include "platform/resources/TextureCache.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <plist/plist.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct PlistDeleter {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistOwner = std::unique_ptr<void, PlistDeleter>;
+
+// One frame as the atlas describes it, before its sheet is known.
+struct FrameEntry {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string_view> stringValue(plist_t dict, const char* key) {
+    plist_t node = plist_dict_get_item(dict, key);
+    if (!node || plist_get_node_type(node) != PLIST_STRING) {
+        return std::nullopt;
+    }
+    std::uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    return std::string_view(text, length);
+}
+
+// Reads the frames dictionary; the reason of the first fault goes to `fault`.
+std::optional<std::vector<FrameEntry>> readFrames(plist_t frames, std::string& fault) {
+    std::vector<FrameEntry> entries;
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(frames, &iterator);
+    while (true) {
+        char* rawKey = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(frames, iterator, &rawKey, &value);
+        if (!value) {
+            std::free(rawKey);
+            break;
+        }
+        FrameEntry entry;
+        entry.name = rawKey ? rawKey : "";
+        std::free(rawKey);
+        if (plist_get_node_type(value) != PLIST_DICT) {
+            fault = "frame " + entry.name + " is not a dictionary";
+            break;
+        }
+        const auto frame = stringValue(value, "frame");
+        const auto rect = frame ? parseAtlasRect(*frame) : std::nullopt;
+        const auto offsetText = stringValue(value, "offset");
+        const auto offset = offsetText ? parseAtlasPoint(*offsetText) : std::nullopt;
+        const auto sourceText = stringValue(value, "sourceSize");
+        const auto source = sourceText ? parseAtlasSize(*sourceText) : std::nullopt;
+        if (!rect || !offset || !source) {
+            fault = "frame " + entry.name + " lacks a well-formed " +
+                    (!rect     ? "\"frame\""
+                     : !offset ? "\"offset\""
+                               : "\"sourceSize\"");
+            break;
+        }
+        if (plist_t rotated = plist_dict_get_item(value, "rotated")) {
+            if (plist_get_node_type(rotated) != PLIST_BOOLEAN) {
+                fault = "frame " + entry.name + " has a \"rotated\" that is not a boolean";
+                break;
+            }
+            std::uint8_t flag = 0;
+            plist_get_bool_val(rotated, &flag);
+            entry.rotated = flag != 0;
+        }
+        entry.rect = *rect;
+        entry.offset = *offset;
+        entry.originalSize = *source;
+        entries.push_back(std::move(entry));
+    }
+    std::free(iterator);
+    if (!fault.empty()) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+// The sheet cell a frame occupies: a rotated frame is stored turned, its width and height
+// swapped.
+bool fitsInSheet(const FrameEntry& entry, const Texture& sheet) {
+    const float cellWidth = entry.rotated ? entry.rect.size.height : entry.rect.size.width;
+    const float cellHeight = entry.rotated ? entry.rect.size.width : entry.rect.size.height;
+    return entry.rect.origin.x >= 0 && entry.rect.origin.y >= 0 &&
+           entry.rect.origin.x + cellWidth <= static_cast<float>(sheet.width()) &&
+           entry.rect.origin.y + cellHeight <= static_cast<float>(sheet.height());
+}
+
+std::string siblingPath(const std::string& file, std::string_view sibling) {
+    if (!sibling.empty() && sibling.front() == '/') {
+        return std::string(sibling);
+    }
+    const auto slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+    return folder + std::string(sibling);
+}
+
+} // namespace
+
+SpriteFrameCache::SpriteFrameCache() = default;
+
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+std::size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
+    // A failed atlas counts as loaded too, so that its fault is logged once.
+    if (!loadedAtlases_.insert(plistPath).second) {
+        return 0;
+    }
+    auto reject = [&](const std::string& why) {
+        logTagged("engine", "atlas %s: %s; no frames loaded from it", plistPath.c_str(),
+                  why.c_str());
+        return std::size_t{0};
+    };
+
+    const auto data = readFile(Engine::current().assetPath(plistPath));
+    if (!data) {
+        return reject("cannot read the file");
+    }
+    if (data->size() > std::numeric_limits<std::uint32_t>::max()) {
+        return reject("the file is too large");
+    }
+    plist_t rawRoot = nullptr;
+    plist_from_memory(data->data(), static_cast<std::uint32_t>(data->size()), &rawRoot);
+    const PlistOwner root(rawRoot);
+    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) {
+        return reject("not a well-formed property list dictionary");
+    }
+    plist_t frames = plist_dict_get_item(root.get(), "frames");
+    if (!frames || plist_get_node_type(frames) != PLIST_DICT) {
+        return reject("no \"frames\" dictionary");
+    }
+    plist_t metadata = plist_dict_get_item(root.get(), "metadata");
+    const auto sheetName = metadata && plist_get_node_type(metadata) == PLIST_DICT
+                               ? stringValue(metadata, "textureFileName")
+                               : std::nullopt;
+    if (!sheetName || sheetName->empty()) {
+        return reject("no \"metadata\" \"textureFileName\"");
+    }
+
+    std::string fault;
+    const auto entries = readFrames(frames, fault);
+    if (!entries) {
+        return reject(fault);
+    }
+
+    const std::string sheetPath = siblingPath(plistPath, *sheetName);
+    Texture* sheet = Engine::current().textureCache().addImage(sheetPath);
+    if (sheet->isEmpty()) {
+        return reject("its sheet " + sheetPath + " cannot be read");
+    }
+    for (const FrameEntry& entry : *entries) {
+        if (!fitsInSheet(entry, *sheet)) {
+            return reject("frame " + entry.name + " lies outside its sheet " + sheetPath);
+        }
+    }
+
+    for (const FrameEntry& entry : *entries) {
+        frames_[entry.name] =
+            SpriteFrame::create(sheet, entry.rect, entry.rotated, entry.offset, entry.originalSize);
+    }
+    return entries->size();
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) {
+        frames_[name] = frame;
+    }
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
+    auto found = frames_.find(name);
+    if (found != frames_.end()) {
+        return found->second.get();
+    }
+    if (warnedNames_.insert(name).second) {
+        logTagged("engine", "no sprite frame named %s", name.c_str());
+    }
+    return nullptr;
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    loadedAtlases_.clear();
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    const auto removed = std::erase_if(
+        frames_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    // An atlas whose frames went may be loaded again later.
+    if (removed > 0) {
+        loadedAtlases_.clear();
+    }
+}
+
+} // namespace engine

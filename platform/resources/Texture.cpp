@@ -1,0 +1,73 @@
+#include "platform/resources/Texture.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+
+// Every texture keeps its pixels as RGBA bytes, whatever the file held.
+SDL_Surface* toRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* readPicture(const std::string& path) {
+    SDL_Surface* picture = toRgba(IMG_Load(path.c_str()));
+    if (!picture) {
+        logTagged("engine", "cannot read picture %s: %s", path.c_str(), IMG_GetError());
+    }
+    return picture;
+}
+
+} // namespace
+
+Texture* Texture::createFromFile(const std::string& path) {
+    auto* texture = new Texture();
+    texture->path_ = path;
+    texture->replaceSurface(readPicture(path));
+    return finishCreate(texture, true);
+}
+
+Texture* Texture::createFromSurface(SDL_Surface* surface) {
+    auto* texture = new Texture();
+    texture->replaceSurface(toRgba(surface));
+    return finishCreate(texture, true);
+}
+
+Texture::~Texture() {
+    SDL_FreeSurface(surface_);
+}
+
+int Texture::width() const {
+    return surface_ ? surface_->w : 0;
+}
+
+int Texture::height() const {
+    return surface_ ? surface_->h : 0;
+}
+
+void Texture::reload() {
+    if (path_.empty()) {
+        return;
+    }
+    // A file that has gone since the first read keeps the pixels already in memory.
+    if (SDL_Surface* picture = readPicture(path_)) {
+        replaceSurface(picture);
+    }
+}
+
+void Texture::replaceSurface(SDL_Surface* surface) {
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    ++generation_;
+}
+
+} // namespace engine

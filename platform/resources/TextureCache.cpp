@@ -1,0 +1,43 @@
+#include "platform/resources/TextureCache.h"
+
+#include "platform/core/Engine.h"
+#include "platform/resources/Texture.h"
+
+#include <iterator>
+
+namespace engine {
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::addImage(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found != textures_.end()) {
+        return found->second.get();
+    }
+    Texture* texture = Texture::createFromFile(Engine::current().assetPath(path));
+    textures_.emplace(path, texture);
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& path) const {
+    auto found = textures_.find(path);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& [path, texture] : textures_) {
+        texture->reload();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,275 @@
+#include "EngineCoreFixture.h"
+#include "platform/actions/Animate.h"
+#include "platform/actions/CompositeActions.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+#include "platform/base/Ref.h"
+#include "platform/resources/SpriteFrame.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/Texture.h"
+#include "platform/scene/Sprite.h"
+
+#include <SDL.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+using ActionsTest = EngineCoreTest;
+
+TEST_F(ActionsTest, IntervalActionsEndExactlyOnTheirTargetOnTheFrameTheirTimeRunsOut) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> setUp;
+        std::function<Action*()> make;
+        int framesToFinish;
+        std::function<void(const Node&)> expectEnd;
+    };
+    const Case cases[] = {
+        {"move to", [](Node& n) { n.setPosition(10, 10); },
+         [] {
+             return MoveTo::create(1, {100, -50});
+         },
+         60,
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{100, -50}));
+         }},
+        {"move by", [](Node& n) { n.setPosition(1, 2); },
+         [] {
+             return MoveBy::create(0.5f, {30, -20});
+         },
+         30,
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{31, -18}));
+         }},
+        {"scale to", [](Node& n) { n.setScale(0.3f); }, [] { return ScaleTo::create(0.25f, 2); },
+         15,
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 2);
+             EXPECT_EQ(n.scaleY(), 2);
+         }},
+        {"scale to per axis", [](Node&) {}, [] { return ScaleTo::create(0.25f, 2, 3); }, 15,
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 2);
+             EXPECT_EQ(n.scaleY(), 3);
+         }},
+        {"rotate by", [](Node& n) { n.setRotation(10); }, [] { return RotateBy::create(1, 450); },
+         60, [](const Node& n) { EXPECT_EQ(n.rotation(), 460); }},
+        {"fade to", [](Node&) {}, [] { return FadeTo::create(0.5f, 100); }, 30,
+         [](const Node& n) { EXPECT_EQ(n.opacity(), 100); }},
+        {"fade out", [](Node&) {}, [] { return FadeTo::fadeOut(0.2f); }, 12,
+         [](const Node& n) { EXPECT_EQ(n.opacity(), 0); }},
+        {"fade in", [](Node& n) { n.setOpacity(0); }, [] { return FadeTo::fadeIn(0.2f); }, 12,
+         [](const Node& n) { EXPECT_EQ(n.opacity(), 255); }},
+        {"blink from shown", [](Node&) {}, [] { return Blink::create(1, 3); }, 60,
+         [](const Node& n) { EXPECT_TRUE(n.isVisible()); }},
+        {"blink from hidden", [](Node& n) { n.setVisible(false); },
+         [] { return Blink::create(1, 3); }, 60,
+         [](const Node& n) { EXPECT_FALSE(n.isVisible()); }},
+        {"delay", [](Node&) {}, [] { return DelayTime::create(0.5f); }, 30, [](const Node&) {}},
+        {"ease in-out", [](Node&) {},
+         [] {
+             return EaseInOut::create(MoveTo::create(1, {7, 3}), 2);
+         },
+         60,
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{7, 3}));
+         }},
+        {"hide", [](Node&) {}, [] { return Hide::create(); }, 1,
+         [](const Node& n) { EXPECT_FALSE(n.isVisible()); }},
+        {"show", [](Node& n) { n.setVisible(false); }, [] { return Show::create(); }, 1,
+         [](const Node& n) { EXPECT_TRUE(n.isVisible()); }},
+        {"place", [](Node&) {},
+         [] {
+             return Place::create({4, 5});
+         },
+         1,
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{4, 5}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = Node::create();
+        node->retain();
+        c.setUp(*node);
+        node->runAction(c.make());
+        runFrames(c.framesToFinish - 1);
+        EXPECT_EQ(node->numberOfRunningActions(), 1U) << "finished a frame early";
+        runFrames(1);
+        EXPECT_EQ(node->numberOfRunningActions(), 0U) << "still running on its last frame";
+        c.expectEnd(*node);
+        node->release();
+    }
+}
+
+TEST_F(ActionsTest, ASequenceHandsLeftOverTimeToTheNextAction) {
+    Ref<Node> node = Node::create();
+    std::vector<Vec2> atCallBack;
+    node->runAction(
+        Sequence::create({MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {0, 10}),
+                          CallFunc::create([&] { atCallBack.push_back(node->position()); })}));
+    director().drawFrame(0.15f);
+    EXPECT_EQ(node->position().x, 10);
+    EXPECT_NEAR(node->position().y, 5, 1e-4) << "the second move got the 0.05 s the first left";
+    EXPECT_TRUE(atCallBack.empty());
+    director().drawFrame(0.15f);
+    EXPECT_EQ(atCallBack, (std::vector<Vec2>{{10, 10}})) << "the call-back runs in the same frame";
+    EXPECT_EQ(node->numberOfRunningActions(), 0U);
+}
+
+TEST_F(ActionsTest, SpawnRunsItsPartsTogetherUntilTheLongestEnds) {
+    Ref<Node> node = Node::create();
+    node->runAction(Spawn::create({MoveTo::create(1, {60, 0}), FadeTo::create(0.5f, 0),
+                                   Sequence::create({DelayTime::create(0.25f), Hide::create()})}));
+    runFrames(30);
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_NEAR(node->position().x, 30, 1e-3);
+    EXPECT_EQ(node->numberOfRunningActions(), 1U);
+    runFrames(30);
+    EXPECT_EQ(node->position(), (Vec2{60, 0}));
+    EXPECT_EQ(node->numberOfRunningActions(), 0U);
+}
+
+TEST_F(ActionsTest, RepeatForeverCarriesLeftOverTimeAcrossCycles) {
+    Ref<Node> node = Node::create();
+    int cycles = 0;
+    node->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { ++cycles; })})));
+    // Steps of 0.375 s: a cycle that dropped its left-over would need two steps each.
+    for (int i = 0; i < 1000; ++i) {
+        director().drawFrame(0.375f);
+    }
+    EXPECT_EQ(cycles, 750);
+}
+
+TEST_F(ActionsTest, RepeatForeverStaysOnTheFrameGridOverManyCycles) {
+    Ref<Node> node = Node::create();
+    node->runAction(
+        RepeatForever::create(Sequence::create({FadeTo::create(1, 0), FadeTo::create(1, 255)})));
+    int frame = 0;
+    for (const int cycle : {1, 10, 100}) {
+        SCOPED_TRACE(cycle);
+        runFrames(120 * cycle - 60 - frame);
+        EXPECT_EQ(node->opacity(), 0);
+        runFrames(59);
+        EXPECT_GT(node->opacity(), 0);
+        EXPECT_LT(node->opacity(), 255);
+        runFrames(1);
+        EXPECT_EQ(node->opacity(), 255);
+        frame = 120 * cycle;
+    }
+}
+
+TEST_F(ActionsTest, EaseInOutFollowsItsCurve) {
+    struct Case {
+        float rate;
+        int frame;
+        float expectedX;
+    };
+    // (2t)^rate / 2 before the middle, 1 - (2 - 2t)^rate / 2 after, of a 100-pixel move.
+    const Case cases[] = {{2, 15, 12.5f}, {2, 30, 50},     {2, 45, 87.5f},     {2, 60, 100},
+                          {3, 15, 6.25f}, {3, 45, 93.75f}, {1, 20, 100.0f / 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "rate " << c.rate << " frame " << c.frame);
+        Ref<Node> node = Node::create();
+        node->runAction(EaseInOut::create(MoveTo::create(1, {100, 0}), c.rate));
+        runFrames(c.frame);
+        EXPECT_NEAR(node->position().x, c.expectedX, 1e-3);
+    }
+}
+
+TEST_F(ActionsTest, BlinkRestoresVisibilityWhenStoppedHalfway) {
+    Ref<Node> node = Node::create();
+    node->runAction(Blink::create(1, 5));
+    runFrames(5); // first half of the first slice: hidden
+    ASSERT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+}
+
+class AnimateTest : public EngineCoreTest {
+  protected:
+    AnimateTest() {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        Texture* sheet = Texture::createFromSurface(surface);
+        SpriteFrameCache& cache = Engine::current().spriteFrameCache();
+        for (int i : {0, 2, 3}) {
+            cache.addSpriteFrame(
+                SpriteFrame::create(sheet, {{10.0f * i, 0}, {10, 10}}, false, {}, {10, 10}),
+                "f" + std::to_string(i) + ".png");
+        }
+        cache.addSpriteFrame(SpriteFrame::create(sheet, {{0, 0}, {4, 4}}, false, {}, {4, 4}),
+                             "start.png");
+    }
+};
+
+TEST_F(AnimateTest, MissingFramesKeepTheirTimeAndThePreviousPicture) {
+    Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("start.png");
+    Animation* animation =
+        Animation::createWithFrameNames({"f0.png", "missing.png", "f2.png", "f3.png"}, 0.1f);
+    EXPECT_FLOAT_EQ(animation->duration(), 0.4f);
+    int calledOnFrame = 0;
+    int frame = 0;
+    sprite->runAction(Sequence::create(
+        {Animate::create(animation), CallFunc::create([&] { calledOnFrame = frame; })}));
+
+    const std::pair<int, const char*> shown[] = {{1, "f0.png"},  {5, "f0.png"},  {6, "f0.png"},
+                                                 {11, "f0.png"}, {12, "f2.png"}, {17, "f2.png"},
+                                                 {18, "f3.png"}, {24, "f3.png"}, {40, "f3.png"}};
+    for (const auto& [until, name] : shown) {
+        while (frame < until) {
+            ++frame;
+            director().drawFrame();
+        }
+        EXPECT_EQ(sprite->frameName(), name) << "frame " << frame;
+    }
+    EXPECT_EQ(calledOnFrame, 24) << "four slots of 0.1 s, the missing one included";
+    EXPECT_EQ(sprite->contentSize(), (Size{10, 10}));
+}
+
+// Reentrancy: call-backs that take apart what is running them.
+
+TEST_F(ActionsTest, ANodeMayRemoveItselfFromItsOwnCallBack) {
+    ProbeScene* scene = ProbeScene::create(events, "scene");
+    director().runWithScene(scene);
+    Node* node = Node::create();
+    scene->addChild(node);
+    int laterParts = 0;
+    node->runAction(Sequence::create({CallFunc::create([node] { node->removeFromParent(); }),
+                                      CallFunc::create([&] { ++laterParts; })}));
+    node->runAction(CallFunc::create([&] { ++laterParts; }));
+    runFrames(3);
+    EXPECT_EQ(scene->childrenCount(), 0U);
+    EXPECT_EQ(laterParts, 0) << "nothing of a removed node runs after its removal";
+}
+
+TEST_F(ActionsTest, ACallBackMayStopItsOwnActionsAndRunNewOnes) {
+    Ref<Node> node = Node::create();
+    node->runAction(Sequence::create({CallFunc::create([&] {
+                                          node->stopAllActions();
+                                          node->runAction(MoveBy::create(1.0f / 60, {5, 0}));
+                                      }),
+                                      Place::create({999, 999})}));
+    runFrames(1);
+    EXPECT_EQ(node->position(), (Vec2{0, 0})) << "the new action starts with the next frame";
+    EXPECT_EQ(node->numberOfRunningActions(), 1U);
+    runFrames(1);
+    EXPECT_EQ(node->position(), (Vec2{5, 0}));
+}
+
+TEST_F(ActionsTest, RunningOneActionObjectTwiceAtOnceIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Node* first = Node::create();
+    Node* second = Node::create();
+    Action* move = first->runAction(MoveBy::create(1, {1, 1}));
+    EXPECT_DEATH(second->runAction(move), "clone");
+    second->runAction(move->clone());
+    EXPECT_EQ(second->numberOfRunningActions(), 1U);
+}
+
+} // namespace
+} // namespace engine::testing

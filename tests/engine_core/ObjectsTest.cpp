@@ -1,0 +1,101 @@
+#include "EngineCoreFixture.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Object.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+// Runs `onFree` when it is destroyed.
+class Tracked : public Object {
+  public:
+    explicit Tracked(std::function<void()> onFree) : onFree_(std::move(onFree)) {}
+    ~Tracked() override { onFree_(); }
+
+  private:
+    std::function<void()> onFree_;
+};
+
+using ObjectsTest = EngineCoreTest;
+
+TEST_F(ObjectsTest, DrainFreesWhatNobodyRetainedAndKeepsWhatIsAutoreleasedMeanwhile) {
+    AutoreleasePool& pool = Engine::current().autoreleasePool();
+    int freed = 0;
+    Object* kept = (new Tracked([&] { ++freed; }))->autorelease();
+    kept->retain();
+    (void)(new Tracked([&] { ++freed; }))->autorelease();
+    // Freed by the first drain; its destructor hands a new object to the pool.
+    (void)(new Tracked([&] {
+        ++freed;
+        (void)(new Tracked([&] { ++freed; }))->autorelease();
+    }))->autorelease();
+
+    pool.drain();
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(pool.size(), 1U) << "an object autoreleased while draining waits for the next";
+    EXPECT_EQ(kept->referenceCount(), 1U);
+
+    pool.drain();
+    EXPECT_EQ(freed, 3);
+    kept->release();
+    EXPECT_EQ(freed, 4);
+}
+
+TEST_F(ObjectsTest, EveryFrameEndsWithADrain) {
+    int freed = 0;
+    (void)(new Tracked([&] { ++freed; }))->autorelease();
+    runFrames(1);
+    EXPECT_EQ(freed, 1);
+}
+
+TEST(ObjectsWithoutEngine, AutoreleaseFailsNamingTheMissingStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((void)(new Tracked([] {}))->autorelease(), "Engine::start");
+}
+
+TEST(EngineLifetime, ASecondStartFailsAndShutdownAllowsANewEngine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Engine::start({});
+    EXPECT_TRUE(Engine::isRunning());
+    EXPECT_DEATH(Engine::start({}), "Engine::shutdown");
+    Engine::shutdown();
+    EXPECT_FALSE(Engine::isRunning());
+    Engine::start({});
+    EXPECT_TRUE(Engine::isRunning());
+    Engine::shutdown();
+}
+
+TEST(EngineLifetime, ShutdownDropsTheRunningSceneWithoutHandlers) {
+    EventLog events;
+    Engine::start({});
+    Engine::current().director().runWithScene(ProbeScene::create(events, "game"));
+    events.clear();
+    Engine::shutdown();
+    EXPECT_EQ(events, (EventLog{"game.freed"}));
+}
+
+TEST(EngineLifetime, AssetPathsResolveInTheAssetRoot) {
+    struct Case {
+        const char* root;
+        const char* relative;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/assets", "loading.png", "/data/assets/loading.png"},
+        {"/data/assets/", "dot2dot/dotsgfx.plist", "/data/assets/dot2dot/dotsgfx.plist"},
+        {"/data/assets", "/tmp/absolute.png", "/tmp/absolute.png"},
+        {"", "loading.png", "loading.png"},
+    };
+    for (const Case& c : cases) {
+        EngineConfig config;
+        config.assetRoot = c.root;
+        Engine& engine = Engine::start(config);
+        EXPECT_EQ(engine.assetPath(c.relative), c.expected) << c.root << " + " << c.relative;
+        Engine::shutdown();
+    }
+}
+
+} // namespace
+} // namespace engine::testing

@@ -1,0 +1,149 @@
+#include "MediaTestSupport.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Ref.h"
+#include "platform/resources/SpriteFrame.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/Texture.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/Sprite.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+class AtlasTest : public ::testing::Test {
+  protected:
+    AtlasTest() {
+        writePicture((scope.assets().path() / "pics/sheet.png").string(), 64, 64,
+                     [](int, int) { return white; });
+    }
+    SpriteFrameCache& frames() { return scope.engine().spriteFrameCache(); }
+
+    EngineScope scope;
+};
+
+TEST_F(AtlasTest, ReadsPlainTrimmedAndRotatedFrames) {
+    scope.assets().write("pics/atlas.plist",
+                         atlasText({{"plain.png", "{{0,0},{16,8}}", "{0,0}", "{16,8}"},
+                                    {"trimmed.png", "{{16, 0}, {10, 6}}", "{3,-2}", "{20,14}"},
+                                    {"rotated.png", "{{0,16},{12,20}}", "{0,0}", "{12,20}", true}},
+                                   "sheet.png"));
+
+    ASSERT_EQ(frames().addSpriteFramesWithFile("pics/atlas.plist"), 3U);
+    Texture* sheet = scope.engine().textureCache().find("pics/sheet.png");
+    ASSERT_NE(sheet, nullptr);
+
+    SpriteFrame* trimmed = frames().spriteFrameByName("trimmed.png");
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->texture(), sheet);
+    EXPECT_EQ(trimmed->rect(), (Rect{{16, 0}, {10, 6}}));
+    EXPECT_EQ(trimmed->offset(), (Vec2{3, -2}));
+    EXPECT_EQ(trimmed->originalSize(), (Size{20, 14}));
+    EXPECT_FALSE(trimmed->isRotated());
+
+    SpriteFrame* rotated = frames().spriteFrameByName("rotated.png");
+    ASSERT_NE(rotated, nullptr);
+    EXPECT_TRUE(rotated->isRotated());
+    EXPECT_EQ(rotated->rect(), (Rect{{0, 16}, {12, 20}}));
+
+    // The same atlas again adds nothing and logs nothing.
+    const auto linesBefore = scope.logLines().size();
+    EXPECT_EQ(frames().addSpriteFramesWithFile("pics/atlas.plist"), 0U);
+    EXPECT_EQ(frames().size(), 3U);
+    EXPECT_EQ(scope.logLines().size(), linesBefore);
+}
+
+struct BrokenAtlas {
+    const char* what;
+    std::string text;
+};
+
+class BrokenAtlasTest : public AtlasTest, public ::testing::WithParamInterface<BrokenAtlas> {};
+
+TEST_P(BrokenAtlasTest, LoadsNoFrameFromTheFileAndSaysWhy) {
+    if (!GetParam().text.empty()) {
+        scope.assets().write("pics/broken.plist", GetParam().text);
+    }
+    EXPECT_EQ(frames().addSpriteFramesWithFile("pics/broken.plist"), 0U);
+    EXPECT_EQ(frames().size(), 0U);
+    EXPECT_EQ(scope.countLines("atlas pics/broken.plist"), 1);
+    // Asking again neither loads nor logs anything more.
+    EXPECT_EQ(frames().addSpriteFramesWithFile("pics/broken.plist"), 0U);
+    EXPECT_EQ(scope.countLines("atlas pics/broken.plist"), 1);
+}
+
+// Each broken atlas starts with a good frame, so a partial load would show.
+std::string withGoodFrame(AtlasFrame bad, const std::string& sheet = "sheet.png") {
+    return atlasText({{"good.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}"}, std::move(bad)}, sheet);
+}
+
+std::string truncatedAtlas() {
+    const std::string whole = withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"});
+    return whole.substr(0, whole.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atlases, BrokenAtlasTest,
+    ::testing::Values(
+        BrokenAtlas{"missing file", ""}, BrokenAtlas{"not a property list", "frames: none"},
+        BrokenAtlas{"truncated", truncatedAtlas()},
+        BrokenAtlas{"no frames dictionary",
+                    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key>"
+                    "<dict><key>textureFileName</key><string>sheet.png</string></dict></dict>"
+                    "</plist>"},
+        BrokenAtlas{"rectangle without its last brace",
+                    withGoodFrame({"b.png", "{{8,0},{8,8}", "{0,0}", "{8,8}"})},
+        BrokenAtlas{"text after the rectangle",
+                    withGoodFrame({"b.png", "{{8,0},{8,8}}x", "{0,0}", "{8,8}"})},
+        BrokenAtlas{"negative size", withGoodFrame({"b.png", "{{8,0},{-8,8}}", "{0,0}", "{8,8}"})},
+        BrokenAtlas{"offset with one number",
+                    withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0}", "{8,8}"})},
+        BrokenAtlas{"missing sheet",
+                    withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"}, "nosuch.png")},
+        BrokenAtlas{"frame past the right edge",
+                    withGoodFrame({"b.png", "{{60,0},{8,8}}", "{0,0}", "{8,8}"})},
+        // Upright this frame would fit; turned, its cell is 4 wide and 12 high.
+        BrokenAtlas{"rotated frame past the bottom edge",
+                    withGoodFrame({"b.png", "{{0,56},{12,4}}", "{0,0}", "{12,4}", true})}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST_F(AtlasTest, MissingFrameNameWarnsOncePerName) {
+    EXPECT_EQ(frames().spriteFrameByName("ghost.png"), nullptr);
+    EXPECT_EQ(frames().spriteFrameByName("ghost.png"), nullptr);
+    EXPECT_EQ(frames().spriteFrameByName("phantom.png"), nullptr);
+    EXPECT_EQ(scope.countLines("ghost.png"), 1);
+    EXPECT_EQ(scope.countLines("phantom.png"), 1);
+}
+
+TEST_F(AtlasTest, RemoveUnusedKeepsFramesInUseAndTheAtlasCanComeBack) {
+    scope.assets().write("pics/atlas.plist",
+                         atlasText({{"a.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}"},
+                                    {"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"}},
+                                   "sheet.png"));
+    ASSERT_EQ(frames().addSpriteFramesWithFile("pics/atlas.plist"), 2U);
+    const Ref<Sprite> shown = Sprite::createWithSpriteFrameName("a.png");
+    scope.engine().autoreleasePool().drain();
+
+    frames().removeUnusedSpriteFrames();
+    EXPECT_EQ(frames().size(), 1U);
+    EXPECT_EQ(frames().spriteFrameByName("a.png"), shown->spriteFrame());
+
+    EXPECT_EQ(frames().addSpriteFramesWithFile("pics/atlas.plist"), 2U);
+    EXPECT_NE(frames().spriteFrameByName("b.png"), nullptr);
+
+    frames().removeSpriteFrames();
+    EXPECT_EQ(frames().size(), 0U);
+    // The sprite keeps the frame it shows.
+    EXPECT_EQ(shown->spriteFrame()->rect(), (Rect{{0, 0}, {8, 8}}));
+}
+
+} // namespace
+} // namespace engine::testing
