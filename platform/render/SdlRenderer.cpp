@@ -113,17 +113,28 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     if (!target_ || count < 3) {
         return;
     }
-    SDL_Texture* upload = nullptr;
-    if (texture) {
-        upload = uploadOf(*texture);
-        if (!upload) {
-            return;
+    if (!texture) {
+        if (!fillIfUprightRectangle(vertices, count, SDL_BLENDMODE_BLEND)) {
+            batchFor(nullptr, SDL_BLENDMODE_BLEND);
+            appendTriangles(vertices, count);
         }
-    }
-    if (!texture && fillIfUprightRectangle(vertices, count, SDL_BLENDMODE_BLEND)) {
         return;
     }
-    batchFor(upload, SDL_BLENDMODE_BLEND);
+    const Upload* upload = uploadOf(*texture);
+    if (!upload) {
+        return;
+    }
+    // An opaque picture drawn untinted at full opacity blends to itself: copying it without
+    // blending gives the same pixels far faster (full-window backdrops above all).
+    const bool untintedOpaque =
+        upload->opaque && std::all_of(vertices, vertices + count, [](const Vertex& vertex) {
+            return vertex.color == Color4{255, 255, 255, 255};
+        });
+    batchFor(upload->texture, untintedOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    appendTriangles(vertices, count);
+}
+
+void SdlRenderer::appendTriangles(const Vertex* vertices, std::size_t count) {
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         appendVertex(vertices[i]);
         appendVertex(vertices[i + 1]);
@@ -214,7 +225,7 @@ void SdlRenderer::invalidateTextures() {
     uploads_.clear();
 }
 
-SDL_Texture* SdlRenderer::uploadOf(Texture& texture) {
+const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
     if (texture.isEmpty()) {
         return nullptr;
     }
@@ -223,7 +234,7 @@ SDL_Texture* SdlRenderer::uploadOf(Texture& texture) {
         Upload& upload = found->second;
         // An expired token means the address now belongs to another texture.
         if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
-            return upload.texture;
+            return &upload;
         }
         // The pending batch may still name the old upload.
         flush();
@@ -237,8 +248,23 @@ SDL_Texture* SdlRenderer::uploadOf(Texture& texture) {
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), uploaded});
-    return uploaded;
+    const auto [entry, inserted] =
+        uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), uploaded,
+                                          isOpaque(*texture.surface())});
+    return &entry->second;
+}
+
+bool SdlRenderer::isOpaque(const SDL_Surface& pixels) {
+    // Textures hold RGBA32 pixels: the alpha byte is the fourth of each pixel.
+    for (int row = 0; row < pixels.h; ++row) {
+        const auto* pixel = static_cast<const Uint8*>(pixels.pixels) + row * pixels.pitch;
+        for (int column = 0; column < pixels.w; ++column, pixel += 4) {
+            if (pixel[3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 SDL_Texture* SdlRenderer::createTexture(const SDL_Surface& pixels) {
@@ -338,7 +364,9 @@ void SdlRenderer::flush() {
     if (batch_.empty()) {
         return;
     }
-    if (!batchTexture_) {
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlendMode_);
+    } else {
         SDL_SetRenderDrawBlendMode(target_, batchBlendMode_);
     }
     SDL_RenderGeometry(target_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),

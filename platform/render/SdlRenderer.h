@@ -40,10 +40,14 @@ class SdlRenderer final : public Renderer {
         std::weak_ptr<const void> lifetime;
         unsigned generation = 0;
         SDL_Texture* texture = nullptr;
+        // Every pixel is opaque, so untinted opaque drawing may skip blending.
+        bool opaque = false;
     };
 
-    [[nodiscard]] SDL_Texture* uploadOf(Texture& texture);
+    [[nodiscard]] const Upload* uploadOf(Texture& texture);
     [[nodiscard]] SDL_Texture* createTexture(const SDL_Surface& pixels);
+    [[nodiscard]] static bool isOpaque(const SDL_Surface& pixels);
+    void appendTriangles(const Vertex* vertices, std::size_t count);
     void forgetDeadUploads();
     // Fills two triangles that make one upright rectangle of one colour directly: SDL's
     // software renderer would fill it anyway, but always with source-alpha blending.
