@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the game collection need,
+# those that are missing only. Runs as root, or through sudo for another user.
+set -euo pipefail
+
+packages=(
+    # Toolchain
+    cmake ninja-build g++ clang clang-format pkg-config
+    # Engine layer: window, pictures, TrueType text, sound, property-list atlases
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev
+    # The Java host, JNI and the tests' Java VM
+    openjdk-17-jdk-headless
+    # Asset generator: placeholder sounds and the game font
+    libvorbis-dev libmp3lame-dev fonts-dejavu-core
+    # Tests and benchmarks; a virtual display for window runs without a screen
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps: missing packages: ${missing[*]}; run this script as root" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"

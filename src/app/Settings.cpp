@@ -1,0 +1,7 @@
+#include "app/Settings.h"
+
+namespace Settings {
+
+std::int32_t selectedGame = 0;
+
+} // namespace Settings

@@ -1,0 +1,35 @@
+#include "entry/GamesApplication.h"
+
+#include "app/HelloWorld.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+
+namespace {
+constexpr double kFrameInterval = 1.0 / 60.0;
+}
+
+bool GamesApplication::onLaunchFinished() {
+    engine::Engine& engine = engine::Engine::current();
+    engine::Director& director = engine.director();
+    director.setView(&engine.sharedView());
+    director.setDisplayStats(false);
+    director.setAnimationInterval(kFrameInterval);
+    director.runWithScene(HelloWorld::scene());
+    return true;
+}
+
+void GamesApplication::onEnteredBackground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.director().pause();
+    engine::log("GamesApplication::onEnteredBackground");
+    engine.audio().pauseBackgroundMusic();
+}
+
+void GamesApplication::onWillEnterForeground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.director().resume();
+    engine::log("GamesApplication::onWillEnterForeground");
+    engine.audio().resumeBackgroundMusic();
+}

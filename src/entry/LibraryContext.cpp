@@ -1,0 +1,175 @@
+#include "entry/LibraryContext.h"
+
+#include "app/Settings.h"
+#include "entry/GamesApplication.h"
+#include "entry/JsonWriter.h"
+#include "entry/SceneDump.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/director/Director.h"
+#include "platform/render/LineDrawing.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/View.h"
+#include "platform/resources/TextureCache.h"
+
+namespace {
+
+std::unique_ptr<LibraryContext>& currentContext() {
+    static std::unique_ptr<LibraryContext> context;
+    return context;
+}
+
+std::string describe(const engine::WindowEvent& event) {
+    using Type = engine::WindowEvent::Type;
+    const auto finger = [&event](const char* word) {
+        return std::string(word) + ' ' + std::to_string(event.id) + ' ' +
+               shortestNumberText(event.position.x) + ' ' + shortestNumberText(event.position.y);
+    };
+    switch (event.type) {
+    case Type::FingerDown:
+        return finger("down");
+    case Type::FingerMove:
+        return finger("move");
+    case Type::FingerUp:
+        return finger("up");
+    case Type::Back:
+        return "back";
+    case Type::LoseContext:
+        return "lose-context";
+    case Type::Pause:
+        return "pause";
+    case Type::Resume:
+        return "resume";
+    case Type::Quit:
+        return "quit";
+    }
+    return "quit";
+}
+
+} // namespace
+
+LibraryContext& LibraryContext::instance() {
+    std::unique_ptr<LibraryContext>& context = currentContext();
+    if (!context) {
+        context.reset(new LibraryContext());
+    }
+    return *context;
+}
+
+void LibraryContext::shutdown() {
+    currentContext().reset();
+    Settings::selectedGame = 0;
+}
+
+LibraryContext::~LibraryContext() {
+    application_.reset();
+    if (engine::Engine::isRunning()) {
+        engine::Engine::shutdown();
+    }
+}
+
+void LibraryContext::surfaceCreated(int width, int height) {
+    const bool firstStart =
+        !engine::Engine::isRunning() || !engine::Engine::current().director().hasView();
+    if (firstStart) {
+        start(width, height);
+    } else {
+        recreateContext();
+    }
+}
+
+void LibraryContext::start(int width, int height) {
+    if (!engine::Engine::isRunning()) {
+        engine::Engine::start(config_);
+    }
+    engine::Engine::current().sharedView().setFrameSize(
+        {static_cast<float>(width), static_cast<float>(height)});
+    if (!application_) {
+        application_ = std::make_unique<GamesApplication>();
+    }
+    application_->run();
+}
+
+void LibraryContext::recreateContext() {
+    engine::Engine& engine = engine::Engine::current();
+    engine::gl::resetLineState();
+    engine.sharedView().renderer().invalidateTextures();
+    engine.textureCache().reloadAllTextures();
+    engine.notifications().post("event_come_to_foreground");
+    engine.director().restoreDefaultDrawState();
+    application_->run();
+}
+
+void LibraryContext::touches(TouchPhase phase, const engine::TouchSet& touches) {
+    if (!application_) {
+        return;
+    }
+    engine::Director& director = engine::Engine::current().director();
+    switch (phase) {
+    case TouchPhase::Began:
+        director.touchesBegan(touches);
+        break;
+    case TouchPhase::Moved:
+        director.touchesMoved(touches);
+        break;
+    case TouchPhase::Ended:
+        director.touchesEnded(touches);
+        break;
+    case TouchPhase::Cancelled:
+        director.touchesCancelled(touches);
+        break;
+    }
+}
+
+void LibraryContext::renderFrame() {
+    if (application_) {
+        engine::Engine::current().director().drawFrame();
+    }
+}
+
+void LibraryContext::backKey() {
+    if (application_) {
+        engine::Engine::current().director().backKey();
+    }
+}
+
+void LibraryContext::enteredBackground() {
+    if (application_) {
+        application_->onEnteredBackground();
+    }
+}
+
+void LibraryContext::willEnterForeground() {
+    if (application_) {
+        application_->onWillEnterForeground();
+    }
+}
+
+bool LibraryContext::saveScreenshot(const std::string& pngPath) {
+    if (!application_) {
+        return false;
+    }
+    return engine::Engine::current().sharedView().renderer().saveScreenshot(pngPath);
+}
+
+std::optional<std::string> LibraryContext::dumpScene() {
+    if (!application_) {
+        return std::nullopt;
+    }
+    return ::dumpScene(engine::Engine::current());
+}
+
+std::optional<std::string> LibraryContext::pollWindowEvent() {
+    if (!application_) {
+        return std::nullopt;
+    }
+    const std::optional<engine::WindowEvent> event =
+        engine::Engine::current().sharedView().pollEvent();
+    if (!event) {
+        return std::nullopt;
+    }
+    return describe(*event);
+}
+
+bool LibraryContext::hasEnded() const {
+    return application_ && engine::Engine::current().director().hasEnded();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Touch.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class GamesApplication;
+
+// All state of the library between the host's calls: the engine settings the host chose and
+// the application object. The entry points create it on their first call; shutdown() ends the
+// engine and forgets it, so that the next call starts the library afresh in the same process.
+class LibraryContext {
+  public:
+    // The context, created on first use.
+    [[nodiscard]] static LibraryContext& instance();
+    // Ends the engine (the running scene is dropped without its handlers) and forgets the
+    // context and Settings::selectedGame.
+    static void shutdown();
+
+    LibraryContext(const LibraryContext&) = delete;
+    LibraryContext& operator=(const LibraryContext&) = delete;
+    ~LibraryContext();
+
+    // Settings for the engine, taken when the first surface is created.
+    [[nodiscard]] engine::EngineConfig& engineConfig() { return config_; }
+
+    // The host's GL surface was created with this size. The first time the engine starts with
+    // a view of that size and the application launches; after that the GL context was
+    // re-created: drawing state and textures are reloaded, "event_come_to_foreground" is
+    // posted and the application launches again with a new loading screen.
+    void surfaceCreated(int width, int height);
+
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    // Touches in window pixels, origin top-left.
+    void touches(TouchPhase phase, const engine::TouchSet& touches);
+    void renderFrame();
+    void backKey();
+    void enteredBackground();
+    void willEnterForeground();
+
+    // The last drawn frame as a PNG file; false without a frame or when writing failed.
+    bool saveScreenshot(const std::string& pngPath);
+    // The scene dump (see SceneDump.h), or nothing before the engine runs.
+    [[nodiscard]] std::optional<std::string> dumpScene();
+    // The next window event in the host's words ("down ID X Y", "move ID X Y", "up ID X Y",
+    // "back", "lose-context", "pause", "resume", "quit"; positions in window pixels, origin
+    // top-left), or nothing.
+    [[nodiscard]] std::optional<std::string> pollWindowEvent();
+    [[nodiscard]] bool hasEnded() const;
+
+  private:
+    LibraryContext() = default;
+    void start(int width, int height);
+    void recreateContext();
+
+    engine::EngineConfig config_;
+    std::unique_ptr<GamesApplication> application_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <jni.h>
+
+// The functions the Java host calls: JNI_OnLoad when it loads libgames.so, and the native
+// methods of org.tvk.lorin.kestle.sw.GamesRenderer. All but JNI_OnLoad run on the renderer
+// thread. They are plain C functions, so a test may call them directly with a null `self`.
+extern "C" {
+
+// Hands the Java VM to the engine's JNI support; returns JNI_VERSION_1_4.
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+
+// --- instance methods --------------------------------------------------------------------
+// The GL surface was created with this size in pixels; a second call means re-created.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(JNIEnv* env,
+                                                                             jobject self,
+                                                                             jint width,
+                                                                             jint height);
+// Runs and draws one frame.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(JNIEnv* env,
+                                                                               jobject self);
+// Touches with ids and positions in window pixels, origin top-left; the three arrays are
+// read up to the length of the shortest.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(
+    JNIEnv* env, jobject self, jintArray ids, jfloatArray xs, jfloatArray ys);
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesMove(
+    JNIEnv* env, jobject self, jintArray ids, jfloatArray xs, jfloatArray ys);
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesEnd(
+    JNIEnv* env, jobject self, jintArray ids, jfloatArray xs, jfloatArray ys);
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesCancel(
+    JNIEnv* env, jobject self, jintArray ids, jfloatArray xs, jfloatArray ys);
+// The device back key.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeKeyBack(JNIEnv* env,
+                                                                                jobject self);
+// The application goes to the background / comes back.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnPause(JNIEnv* env,
+                                                                                jobject self);
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume(JNIEnv* env,
+                                                                                 jobject self);
+
+// --- static methods: desktop and test extras ---------------------------------------------
+// Engine settings; they take effect at the first nativeInit after start or shutdown.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(JNIEnv* env,
+                                                                                     jclass type,
+                                                                                     jstring path);
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(
+    JNIEnv* env, jclass type, jboolean headless);
+// Seconds per frame; 0 follows the real clock.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
+    JNIEnv* env, jclass type, jdouble seconds);
+// The random source's seed (its low 32 bits).
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(JNIEnv* env,
+                                                                                jclass type,
+                                                                                jlong seed);
+// Writes the last drawn frame as PNG; false if that failed.
+JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
+    JNIEnv* env, jclass type, jstring pngPath);
+// The scene dump as JSON text, or null before the library started.
+JNIEXPORT jstring JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene(JNIEnv* env,
+                                                                                     jclass type);
+// The next window event ("down ID X Y", "move ID X Y", "up ID X Y", "back", "lose-context",
+// "pause", "resume", "quit"), or null.
+JNIEXPORT jstring JNICALL
+Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativePollWindowEvent(JNIEnv* env, jclass type);
+// Whether the library has ended the application.
+JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeHasEnded(JNIEnv* env,
+                                                                                     jclass type);
+// Ends the engine cleanly and forgets all state; the next nativeInit starts afresh.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(JNIEnv* env,
+                                                                                 jclass type);
+}

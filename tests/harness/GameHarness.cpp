@@ -1,0 +1,307 @@
+#include "harness/GameHarness.h"
+
+#include "entry/NativeEntryPoints.h"
+#include "harness/HostJvm.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/core/Engine.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Scene.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+std::filesystem::path makeStoreFolder() {
+    static std::atomic<int> harnesses{0};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("games-harness-" + std::to_string(::getpid()) + "-" + std::to_string(++harnesses));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+jstring newString(JNIEnv* env, const std::string& text) {
+    return env->NewStringUTF(text.c_str());
+}
+
+} // namespace
+
+GameHarness::GameHarness()
+    : storeFolder_(makeStoreFolder()), storePath_(storeFolder_ / "progress.properties"),
+      capture_(std::make_unique<engine::LogCapture>(
+          [this](const std::string& /*tag*/, const std::string& line) { log_.push_back(line); })) {
+    (void)HostJvm::vm();
+}
+
+GameHarness::~GameHarness() {
+    shutdown();
+    capture_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(storeFolder_, ignored);
+}
+
+void GameHarness::start(int game, int width, int height, std::uint32_t seed) {
+    shutdown();
+    game_ = game;
+    width_ = width;
+    height_ = height;
+    seed_ = seed;
+    HostJvm::configureForTests(storePath_.string(), game);
+
+    JNIEnv* env = HostJvm::env();
+    LocalFrame frame(env);
+    EXPECT_EQ(JNI_OnLoad(HostJvm::vm(), nullptr), JNI_VERSION_1_4);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(env, nullptr,
+                                                                  newString(env, GAMES_ASSET_DIR));
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(env, nullptr, kFrameStep);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(env, nullptr, seed);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(env, nullptr, width, height);
+    started_ = true;
+    drainAutoreleasePool();
+}
+
+void GameHarness::shutdown() {
+    if (!started_) {
+        return;
+    }
+    LocalFrame frame(HostJvm::env());
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(HostJvm::env(), nullptr);
+    started_ = false;
+}
+
+void GameHarness::restart() {
+    start(game_, width_, height_, seed_);
+}
+
+void GameHarness::frames(int count) {
+    requireStarted("frames");
+    JNIEnv* env = HostJvm::env();
+    for (int i = 0; i < count; ++i) {
+        LocalFrame frame(env);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    }
+}
+
+void GameHarness::seconds(double duration) {
+    frames(static_cast<int>(std::lround(duration / kFrameStep)));
+}
+
+void GameHarness::tap(engine::Vec2 point) {
+    touchDown(0, point);
+    frames(1);
+    touchUp(0, point);
+}
+
+void GameHarness::tapNode(const engine::Node& node) {
+    tap(worldCentre(node));
+}
+
+void GameHarness::touchDown(int id, engine::Vec2 point) {
+    touch(TouchPhase::Down, id, point);
+}
+
+void GameHarness::touchMove(int id, engine::Vec2 point) {
+    touch(TouchPhase::Move, id, point);
+}
+
+void GameHarness::touchUp(int id, engine::Vec2 point) {
+    touch(TouchPhase::Up, id, point);
+}
+
+void GameHarness::touchCancel(int id, engine::Vec2 point) {
+    touch(TouchPhase::Cancel, id, point);
+}
+
+void GameHarness::touch(TouchPhase phase, int id, engine::Vec2 point) {
+    requireStarted("touch");
+    JNIEnv* env = HostJvm::env();
+    LocalFrame frame(env);
+    jintArray ids = env->NewIntArray(1);
+    jfloatArray xs = env->NewFloatArray(1);
+    jfloatArray ys = env->NewFloatArray(1);
+    const jint idValue = id;
+    const jfloat x = point.x;
+    const jfloat y = toPlatformY(point.y);
+    env->SetIntArrayRegion(ids, 0, 1, &idValue);
+    env->SetFloatArrayRegion(xs, 0, 1, &x);
+    env->SetFloatArrayRegion(ys, 0, 1, &y);
+    switch (phase) {
+    case TouchPhase::Down:
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(env, nullptr, ids, xs, ys);
+        break;
+    case TouchPhase::Move:
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesMove(env, nullptr, ids, xs, ys);
+        break;
+    case TouchPhase::Up:
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesEnd(env, nullptr, ids, xs, ys);
+        break;
+    case TouchPhase::Cancel:
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesCancel(env, nullptr, ids, xs, ys);
+        break;
+    }
+    drainAutoreleasePool();
+}
+
+void GameHarness::back() {
+    requireStarted("back");
+    LocalFrame frame(HostJvm::env());
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeKeyBack(HostJvm::env(), nullptr);
+    drainAutoreleasePool();
+}
+
+void GameHarness::pause() {
+    requireStarted("pause");
+    LocalFrame frame(HostJvm::env());
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnPause(HostJvm::env(), nullptr);
+    drainAutoreleasePool();
+}
+
+void GameHarness::resume() {
+    requireStarted("resume");
+    LocalFrame frame(HostJvm::env());
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume(HostJvm::env(), nullptr);
+    drainAutoreleasePool();
+}
+
+void GameHarness::loseContext() {
+    requireStarted("loseContext");
+    LocalFrame frame(HostJvm::env());
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(HostJvm::env(), nullptr, width_, height_);
+    drainAutoreleasePool();
+}
+
+void GameHarness::runScene(engine::Scene* scene) {
+    requireStarted("runScene");
+    engine().director().replaceScene(scene);
+    frames(1);
+}
+
+engine::Scene* GameHarness::runningScene() const {
+    requireStarted("runningScene");
+    return engine().director().runningScene();
+}
+
+engine::Engine& GameHarness::engine() const {
+    requireStarted("engine");
+    return engine::Engine::current();
+}
+
+std::vector<engine::Node*> GameHarness::findByClass(std::string_view className) const {
+    return ::findByClass(runningScene(), className);
+}
+
+std::vector<engine::Sprite*> GameHarness::findByFrame(std::string_view frameName) const {
+    return ::findByFrame(runningScene(), frameName);
+}
+
+std::vector<engine::Sprite*> GameHarness::findByFile(std::string_view fileName) const {
+    return ::findByFile(runningScene(), fileName);
+}
+
+std::vector<engine::Label*> GameHarness::findByText(std::string_view text) const {
+    return ::findByText(runningScene(), text);
+}
+
+std::string GameHarness::dumpScene() const {
+    requireStarted("dumpScene");
+    JNIEnv* env = HostJvm::env();
+    LocalFrame frame(env);
+    auto* dump = Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene(env, nullptr);
+    if (dump == nullptr) {
+        return {};
+    }
+    const char* utf = env->GetStringUTFChars(dump, nullptr);
+    std::string text(utf);
+    env->ReleaseStringUTFChars(dump, utf);
+    return text;
+}
+
+bool GameHarness::saveScreenshot(const std::string& pngPath) const {
+    requireStarted("saveScreenshot");
+    JNIEnv* env = HostJvm::env();
+    LocalFrame frame(env);
+    return Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
+               env, nullptr, newString(env, pngPath)) == JNI_TRUE;
+}
+
+bool GameHarness::hasEnded() const {
+    requireStarted("hasEnded");
+    return Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeHasEnded(HostJvm::env(), nullptr) ==
+           JNI_TRUE;
+}
+
+std::vector<engine::AudioEngine::JournalEntry> GameHarness::takeAudioJournal() const {
+    return engine().audio().takeJournal();
+}
+
+std::vector<std::string> GameHarness::takeLog() {
+    return std::exchange(log_, {});
+}
+
+std::size_t GameHarness::countLogLines(std::string_view prefix) const {
+    std::size_t count = 0;
+    for (const std::string& line : log_) {
+        if (line.starts_with(prefix)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<std::string> GameHarness::takeHostCalls() const {
+    return HostJvm::takeCallLog();
+}
+
+std::string GameHarness::hostStoreJson() const {
+    return HostJvm::storeAsJson();
+}
+
+std::optional<int> GameHarness::storedInt(std::string_view key) const {
+    // The store is one flat JSON object of whole numbers: {"Dots_level": 2, "Ice_level": 3}.
+    const std::string json = hostStoreJson();
+    const std::string quotedKey = "\"" + std::string(key) + "\"";
+    std::size_t at = json.find(quotedKey);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    at = json.find_first_not_of(" :", at + quotedKey.size());
+    int value = 0;
+    const char* end = json.data() + json.size();
+    if (at == std::string::npos ||
+        std::from_chars(json.data() + at, end, value).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool GameHarness::takeComeBackRequest() const {
+    return HostJvm::takeComeBackRequest();
+}
+
+void GameHarness::selectGameOnHost(int game) const {
+    HostJvm::setGameId(game);
+}
+
+void GameHarness::requireStarted(const char* call) const {
+    if (!started_) {
+        std::fprintf(stderr, "GameHarness::%s needs a started library: call start() first\n", call);
+        std::abort();
+    }
+}
+
+void GameHarness::drainAutoreleasePool() const {
+    engine().autoreleasePool().drain();
+}
+
+float GameHarness::toPlatformY(float y) const {
+    return static_cast<float>(height_) - y;
+}

@@ -1,0 +1,34 @@
+# games_add_harness_test(NAME SOURCES file... [HOST_JAR jar] [HOST_TARGET target]
+#                        [LIBRARIES lib...])
+# Adds a GoogleTest suite that runs the game library through the harness against a host jar
+# (the desktop host by default; one host per executable, since a process has one Java VM).
+# The suite depends on the generated assets and the host jar.
+include_guard(GLOBAL)
+
+function(games_add_harness_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HOST_JAR;HOST_TARGET" "SOURCES;LIBRARIES")
+  if(NOT arg_HOST_JAR)
+    set(arg_HOST_JAR "${GAMES_HOST_JAR}")
+    set(arg_HOST_TARGET host_jar)
+  endif()
+  add_executable(${name} ${arg_SOURCES} "${PROJECT_SOURCE_DIR}/tests/harness/HarnessMain.cpp")
+  target_link_libraries(${name} PRIVATE games_harness ${arg_LIBRARIES})
+  target_compile_definitions(${name} PRIVATE GAMES_HOST_CLASSPATH="${arg_HOST_JAR}"
+                                             GAMES_ASSET_DIR="${GAMES_ASSET_DIR}")
+  if(TARGET assets)
+    add_dependencies(${name} assets)
+  endif()
+  if(arg_HOST_TARGET)
+    add_dependencies(${name} ${arg_HOST_TARGET})
+  endif()
+  set(properties "")
+  if(GAMES_SANITIZE)
+    # The Java VM handles its own segmentation faults and keeps memory to the end; its leaks
+    # (and those of the libraries it loads) are suppressed.
+    set(properties
+        ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
+        ENVIRONMENT_MODIFICATION
+        "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
