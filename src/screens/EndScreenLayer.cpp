@@ -2,7 +2,6 @@
 
 #include "app/HelloWorld.h"
 #include "app/RunJava.h"
-#include "app/ScaleFactors.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,14 +12,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "screens/ProgressKey.h"
+#include "screens/ScreenDimming.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr engine::Color3 kDimColor{0, 0, 0};
-constexpr std::uint8_t kDimOpacity = 200;
 constexpr int kButtonsZOrder = 10;
 constexpr const char* kButtonSound = "sounds/go_back_button.mp3";
 
@@ -50,14 +48,9 @@ bool EndScreenLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    winSize = engine::Engine::current().director().winSize();
-    const auto factors = ScaleFactors::forWindow(winSize);
-    scaleX = factors.scaleX;
-    scaleY = factors.scaleY;
-    scaleMin = factors.scaleMin;
-    scaleMax = factors.scaleMax;
+    measureRunningWindow();
 
-    addChild(engine::ColorLayer::create(kDimColor, kDimOpacity));
+    addChild(createScreenDimming());
     panel = engine::Sprite::create("games_common/endscreen.png");
     panel->setScaleX(scaleX);
     panel->setScaleY(scaleY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/EndScreenDelegate.h"
@@ -19,7 +20,7 @@ class Sprite;
 // end of each level: levelPassed() or levelFailed(), then show the layer.
 //
 // Drawing order, bottom to top: dimming, panel, thumbnails, the owner's main sprite, buttons.
-class EndScreenLayer : public engine::Layer, public EndScreenDelegate {
+class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected ScaleFactors {
   public:
     [[nodiscard]] static EndScreenLayer* create();
     ~EndScreenLayer() override;
@@ -59,20 +60,18 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate {
 
   private:
     EndScreenLayer() = default;
+    // The window's factors, not the node's own scale.
+    using ScaleFactors::scaleX;
+    using ScaleFactors::scaleY;
 
     [[nodiscard]] engine::MenuItem* makeButton(const char* normalFile, const char* pressedFile,
                                                void (EndScreenLayer::*handler)());
 
-    engine::Size winSize;
     // Children of the layer (the buttons through their menu); nextButton is null until
     // initButtons(true).
     engine::Sprite* panel = nullptr;
     engine::MenuItem* backButton = nullptr;
     engine::MenuItem* nextButton = nullptr;
     engine::MenuItem* againButton = nullptr;
-    float scaleX = 1;
-    float scaleY = 1;
-    float scaleMin = 1;
-    float scaleMax = 1;
     int gameIndex = 0;
 };

@@ -1,7 +1,6 @@
 #include "screens/GameLayer.h"
 
 #include "app/RunJava.h"
-#include "app/ScaleFactors.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -75,12 +74,7 @@ void GameLayer::onEnter() {
         frames.addSpriteFramesWithFile(atlas);
     }
 
-    winSize = director().winSize();
-    const auto factors = ScaleFactors::forWindow(winSize);
-    scaleX = factors.scaleX;
-    scaleY = factors.scaleY;
-    scaleMin = factors.scaleMin;
-    scaleMax = factors.scaleMax;
+    measureRunningWindow();
     logScaleFactors();
 
     playLayer = engine::Layer::create();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/EndScreenDelegate.h"
@@ -59,7 +60,8 @@ struct GameDescription {
 class GameLayer : public engine::Layer,
                   public StartGameDelegate,
                   public GameLevelDelegate,
-                  public EndScreenDelegate {
+                  public EndScreenDelegate,
+                  protected ScaleFactors {
   public:
     ~GameLayer() override;
 
@@ -124,12 +126,11 @@ class GameLayer : public engine::Layer,
     // Builds the progress key "%s_level" from gameName in a 128-byte buffer.
     void progressKey(char (&key)[128]) const;
 
+    // The window's factors, not the node's own scale.
+    using ScaleFactors::scaleX;
+    using ScaleFactors::scaleY;
+
     const char* gameName = nullptr;
-    engine::Size winSize;
-    float scaleX = 1;
-    float scaleY = 1;
-    float scaleMin = 1;
-    float scaleMax = 1;
     engine::Layer* playLayer = nullptr;
     StartGameLayer* introScreen = nullptr;
     GameLevelLayer* levelsScreen = nullptr;

@@ -1,20 +1,16 @@
 #include "screens/GameLevelLayer.h"
 
 #include "app/RunJava.h"
-#include "app/ScaleFactors.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
+#include "screens/ScreenDimming.h"
 
 #include <vector>
 
 namespace {
 
-constexpr engine::Color3 kDimColor{0, 0, 0};
-constexpr std::uint8_t kDimOpacity = 200;
 // How much the pressed picture grows over the normal one.
 constexpr float kPressedGrowth = 1.15f;
 
@@ -41,13 +37,8 @@ bool GameLevelLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    winSize = engine::Engine::current().director().winSize();
-    const auto factors = ScaleFactors::forWindow(winSize);
-    scaleX = factors.scaleX;
-    scaleY = factors.scaleY;
-    scaleMin = factors.scaleMin;
-    scaleMax = factors.scaleMax;
-    addChild(engine::ColorLayer::create(kDimColor, kDimOpacity));
+    measureRunningWindow();
+    addChild(createScreenDimming());
     return true;
 }
 

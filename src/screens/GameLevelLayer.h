@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/GameLevelDelegate.h"
@@ -19,7 +20,7 @@ class MenuItem;
 // Calling order: create(), addBannerImageName(...), set `delegate` and `gameName`,
 // addMenuImageNamesWithNormal(...), hide the layer and add it to the game. When a level has
 // been passed, updateLevel(...).
-class GameLevelLayer : public engine::Layer, public GameLevelDelegate {
+class GameLevelLayer : public engine::Layer, public GameLevelDelegate, protected ScaleFactors {
   public:
     [[nodiscard]] static GameLevelLayer* create();
     ~GameLevelLayer() override;
@@ -49,14 +50,12 @@ class GameLevelLayer : public engine::Layer, public GameLevelDelegate {
 
   private:
     GameLevelLayer() = default;
+    // The window's factors, not the node's own scale.
+    using ScaleFactors::scaleX;
+    using ScaleFactors::scaleY;
 
-    engine::Size winSize;
     // The level buttons; a child of the layer.
     engine::Menu* menu = nullptr;
-    float scaleX = 1;
-    float scaleY = 1;
-    float scaleMin = 1;
-    float scaleMax = 1;
     int levelCount = 0;
     // As last read from or written to the host. Unsigned, so a negative stored value unlocks
     // every level.

@@ -1,20 +1,10 @@
 #include "screens/StartGameLayer.h"
 
-#include "app/ScaleFactors.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
-
-namespace {
-
-// The black veil over whatever the game shows behind the screen.
-constexpr engine::Color3 kDimColor{0, 0, 0};
-constexpr std::uint8_t kDimOpacity = 200;
-
-} // namespace
+#include "screens/ScreenDimming.h"
 
 StartGameLayer* StartGameLayer::create() {
     auto* layer = new StartGameLayer();
@@ -30,14 +20,9 @@ bool StartGameLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    winSize = engine::Engine::current().director().winSize();
-    const auto factors = ScaleFactors::forWindow(winSize);
-    scaleX = factors.scaleX;
-    scaleY = factors.scaleY;
-    scaleMin = factors.scaleMin;
-    scaleMax = factors.scaleMax;
+    measureRunningWindow();
 
-    addChild(engine::ColorLayer::create(kDimColor, kDimOpacity));
+    addChild(createScreenDimming());
 
     background = engine::Sprite::create("games_common/game_start_yellow_background.png");
     background->setScale(scaleMin);

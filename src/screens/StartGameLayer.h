@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/StartGameDelegate.h"
@@ -15,7 +16,7 @@ class Sprite;
 //
 // Calling order: create(), addContentImageName(...), set `delegate`, add the layer to the
 // game. The buttons must not be pressed before `delegate` is set.
-class StartGameLayer : public engine::Layer, public StartGameDelegate {
+class StartGameLayer : public engine::Layer, public StartGameDelegate, protected ScaleFactors {
   public:
     [[nodiscard]] static StartGameLayer* create();
     ~StartGameLayer() override;
@@ -36,12 +37,10 @@ class StartGameLayer : public engine::Layer, public StartGameDelegate {
 
   private:
     StartGameLayer() = default;
+    // The window's factors, not the node's own scale.
+    using ScaleFactors::scaleX;
+    using ScaleFactors::scaleY;
 
-    engine::Size winSize;
     // The yellow panel; a child of the layer.
     engine::Sprite* background = nullptr;
-    float scaleX = 1;
-    float scaleY = 1;
-    float scaleMin = 1;
-    float scaleMax = 1;
 };

@@ -25,10 +25,6 @@ public final class GamesActivity {
     private static List<String> callLog = new ArrayList<>();
     private static boolean comeBackRequested;
     private static boolean terminateRequested;
-    // Test variants of the host: other thumbnails, and a method that fails with an exception.
-    private static String[] offeredItems;
-    private static boolean middleIsGame = true;
-    private static String failingMethod;
 
     private GamesActivity() {}
 
@@ -37,7 +33,6 @@ public final class GamesActivity {
     /** "()I": the number of the game to run now, 1 to 5. */
     public static synchronized int getSelectedGame() {
         logCall("getSelectedGame");
-        failIfAsked("getSelectedGame");
         return selectedGame;
     }
 
@@ -50,14 +45,13 @@ public final class GamesActivity {
     /** "(Ljava/lang/String;I)I": the value stored under key, or defaultValue for an unknown key. */
     public static synchronized int getInt(String key, int defaultValue) {
         logCall("getInt " + key + " " + defaultValue);
-        failIfAsked("getInt");
         return store.get(key, defaultValue);
     }
 
     /** "()Ljava/lang/String;": the left end-screen thumbnail, relative to "thumbs/". */
     public static synchronized String getLeftItem() {
         logCall("getLeftItem");
-        return offeredItems != null ? offeredItems[0] : ContentThumbnails.LEFT;
+        return ContentThumbnails.LEFT;
     }
 
     /**
@@ -66,19 +60,19 @@ public final class GamesActivity {
      */
     public static synchronized String getMiddleItem(int gameIndex) {
         logCall("getMiddleItem " + gameIndex);
-        return offeredItems != null ? offeredItems[1] : ContentThumbnails.middle(gameIndex);
+        return ContentThumbnails.middle(gameIndex);
     }
 
     /** "()Ljava/lang/String;": the right end-screen thumbnail, relative to "thumbs/". */
     public static synchronized String getRightItem() {
         logCall("getRightItem");
-        return offeredItems != null ? offeredItems[2] : ContentThumbnails.RIGHT;
+        return ContentThumbnails.RIGHT;
     }
 
-    /** "()Z": whether the middle thumbnail stands for one of the games (on the desktop it does). */
+    /** "()Z": the middle thumbnail always stands for one of the games. */
     public static synchronized boolean isGame() {
         logCall("isGame");
-        return middleIsGame;
+        return true;
     }
 
     /** "()I": the game that the middle thumbnail starts: the one after the selected game. */
@@ -151,30 +145,6 @@ public final class GamesActivity {
         callLog = new ArrayList<>();
         comeBackRequested = false;
         terminateRequested = false;
-        offeredItems = null;
-        middleIsGame = true;
-        failingMethod = null;
-    }
-
-    /**
-     * Offers other thumbnails (any may be null, as a host might answer) and says whether the
-     * middle one stands for a game, until the next configureForTests.
-     */
-    public static synchronized void offerItemsForTests(
-            String left, String middle, String right, boolean middleStandsForGame) {
-        offeredItems = new String[] {left, middle, right};
-        middleIsGame = middleStandsForGame;
-    }
-
-    /** Makes the named bridge method throw, as a faulty host would, until configureForTests. */
-    public static synchronized void failMethodForTests(String methodName) {
-        failingMethod = methodName;
-    }
-
-    private static void failIfAsked(String methodName) {
-        if (methodName.equals(failingMethod)) {
-            throw new IllegalStateException(methodName + " failed in the host");
-        }
     }
 
     /** The calls made since the last take, oldest first, e.g. "setInt Dots_level 2". */
