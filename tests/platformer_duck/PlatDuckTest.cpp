@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace platformer {
@@ -24,6 +25,8 @@ constexpr const char* FAMILIES[] = {
     "10_blue_tube_down_anim00",  "11_green_tube_down_anim00",  "12_red_tube_down_anim00",
     "13_blue_tube_anim00",       "14_green_tube_anim00",       "15_red_tube_anim00"};
 constexpr const char* FOOTSTEPS = "platformers/sounds/Duck_Feet_Loop.mp3";
+constexpr const char* SLIDE_DOWN = "platformers/sounds/Slide_Down.mp3";
+constexpr const char* SLIDE_UP = "platformers/sounds/Slide_Up.mp3";
 
 std::string frameName(const char* family, int frame) {
     char name[128];
@@ -74,13 +77,17 @@ class PlatDuckTest : public ::testing::Test {
             director().drawFrame(1.0f / 60);
         }
     }
-    static int footstepsPlayed() {
-        int count = 0;
+    // How often each effect was started since the journal was last read; reads it.
+    static std::map<std::string, int> effectsPlayed() {
+        std::map<std::string, int> played;
         for (const auto& entry : engine::Engine::current().audio().takeJournal()) {
-            count += entry.call == "playEffect" && entry.path == FOOTSTEPS;
+            played[entry.path] += entry.call == "playEffect";
         }
-        return count;
+        return played;
     }
+    static int footstepsPlayed() { return effectsPlayed()[FOOTSTEPS]; }
+    // Let a tube ride (or any other animation) run to its end.
+    void finishRide() { runSeconds(1.2f); }
 
     engine::Scene* scene = nullptr;
     RecordingListener listener;
@@ -103,38 +110,60 @@ TEST_F(PlatDuckTest, ResetPutsTheDuckAtItsStartStanding) {
     EXPECT_EQ(duck->getStepsLeft(), -1);
 }
 
-TEST_F(PlatDuckTest, AskingForThePhaseItHasOnlyClearsTheTubeFlag) {
+TEST_F(PlatDuckTest, AskingForThePhaseItHasLeavesTheWalkAlone) {
     PlatDuck* duck = makeDuck(0, {300, 200});
     duck->setFase(PHASE_FLOOR);
     EXPECT_EQ(footstepsPlayed(), 1);
     runSeconds(0.25f);
     const std::string frameBefore = duck->frameName();
-    duck->setIsPipe(true);
 
     duck->setFase(PHASE_FLOOR);
 
-    EXPECT_FALSE(duck->getPiping());
     EXPECT_EQ(footstepsPlayed(), 0);
     EXPECT_EQ(duck->numberOfRunningActions(), 1u);
     EXPECT_EQ(duck->frameName(), frameBefore);
+    EXPECT_TRUE(duck->isWalking());
+}
+
+TEST_F(PlatDuckTest, ChangingThePhaseStopsTheOldFootstepsFirst) {
+    PlatDuck* duck = makeDuck(0, {300, 200});
+    duck->setFase(PHASE_FLOOR);
+    const unsigned floorSteps = engine::Engine::current().audio().takeJournal().back().handle;
+
+    duck->setFase(PHASE_PIPE);
+
+    const auto calls = engine::Engine::current().audio().takeJournal();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].call, "stopEffect");
+    EXPECT_EQ(calls[0].handle, floorSteps);
+    EXPECT_EQ(calls[1].call, "playEffect");
+    EXPECT_EQ(calls[1].path, FOOTSTEPS);
+    // The ride into a tube stops the pipe's footsteps and plays none.
+    duck->goPipeDown();
+    const auto rideCalls = engine::Engine::current().audio().takeJournal();
+    ASSERT_EQ(rideCalls.size(), 2u);
+    EXPECT_EQ(rideCalls[0].call, "stopEffect");
+    EXPECT_EQ(rideCalls[0].handle, calls[1].handle);
+    EXPECT_EQ(rideCalls[1].path, SLIDE_DOWN);
+    EXPECT_FALSE(duck->isWalking());
 }
 
 TEST_F(PlatDuckTest, EachPhaseShowsItsOwnFamilyAtItsFrameTime) {
     struct Case {
         int phase;
-        const char* frameAfterHalfASecond;
+        const char* frameAfterAWhile;
     };
-    // 1/24 s a frame: half a second in, frame 13 shows (12 and a fraction frames have passed).
-    const Case cases[] = {{PHASE_FLOOR, "01_blue_walk_anim0002.png"},
-                          {PHASE_PIPE, "07_blue_walk_down2_anim0013.png"},
-                          {PHASE_SLOPE_LEFT, "04_blue_walk_down_anim0013.png"},
-                          {PHASE_SLOPE_RIGHT, "04_blue_walk_down_anim0013.png"}};
+    // 1/24 s a frame: 1.3 s in, 31 frames have passed, so the floor walk (11 frames) shows its
+    // frame 10, the pipe walk (24 frames) its frame 8 and the slope walk (33 frames) its frame 32.
+    const Case cases[] = {{PHASE_FLOOR, "01_blue_walk_anim0010.png"},
+                          {PHASE_PIPE, "07_blue_walk_down2_anim0008.png"},
+                          {PHASE_SLOPE_LEFT, "04_blue_walk_down_anim0032.png"},
+                          {PHASE_SLOPE_RIGHT, "04_blue_walk_down_anim0032.png"}};
     for (const Case& c : cases) {
         PlatDuck* duck = makeDuck(0, {300, 200});
         duck->setFase(c.phase);
-        runSeconds(0.5f);
-        // The floor walk has only 11 frames and so has gone round once already.
-        EXPECT_EQ(duck->frameName(), c.frameAfterHalfASecond) << "phase " << c.phase;
+        runSeconds(1.3f);
+        EXPECT_EQ(duck->frameName(), c.frameAfterAWhile) << "phase " << c.phase;
         EXPECT_TRUE(duck->isWalking());
         duck->removeFromParent();
     }
@@ -147,6 +176,16 @@ TEST_F(PlatDuckTest, OnlyTheBlueDuckPlaysFootsteps) {
         duck->refreshSound();
         EXPECT_EQ(footstepsPlayed(), colour == 0 ? 2 : 0) << "colour " << colour;
     }
+}
+
+TEST_F(PlatDuckTest, AStandingDuckRefreshesNoFootsteps) {
+    PlatDuck* duck = makeDuck(0, {300, 200});
+    duck->setFase(PHASE_FLOOR);
+    duck->setFase(PHASE_STANDING);
+    EXPECT_EQ(duck->frameName(), "01_blue_walk_anim0005.png");
+    EXPECT_EQ(footstepsPlayed(), 1);
+    duck->refreshSound();
+    EXPECT_EQ(footstepsPlayed(), 0);
 }
 
 TEST_F(PlatDuckTest, FacingFollowsTheSlopeOrTheDirection) {
@@ -169,28 +208,31 @@ TEST_F(PlatDuckTest, FacingFollowsTheSlopeOrTheDirection) {
 TEST_F(PlatDuckTest, TubesTakeAMirroredDuckAtTheirMouthsOnly) {
     struct Case {
         const char* what;
-        float scale;
+        float sx, sy;
         bool tubesAllowed;
-        engine::Vec2 start; // in design points, scaled by `scale`
+        engine::Vec2 start; // in design points, scaled by sx and sy
         float dx;
         int phaseAfterStep;
     };
     const Case cases[] = {
-        {"lower mouth, walking left", 1, true, {226, 410}, -2, PHASE_TUBE_DOWN},
-        {"upper mouth, walking left", 1, true, {231, 184}, -2, PHASE_TUBE_UP},
-        {"lower mouth on a larger window", 1.6f, true, {226, 412}, -2, PHASE_TUBE_DOWN},
-        {"walking right past the mouth", 1, true, {220, 410}, 2, PHASE_FLOOR},
-        {"five points above the floor", 1, true, {226, 415}, -2, PHASE_FLOOR},
-        {"still right of the mouth", 1, true, {228, 410}, -2, PHASE_FLOOR},
-        {"a world without tubes", 1, false, {226, 410}, -2, PHASE_FLOOR},
+        {"lower mouth, walking left", 1, 1, true, {226, 410}, -2, PHASE_TUBE_DOWN},
+        {"upper mouth, walking left", 1, 1, true, {231, 184}, -2, PHASE_TUBE_UP},
+        {"lower mouth on a larger window", 1.6f, 1.6f, true, {226, 412}, -2, PHASE_TUBE_DOWN},
+        {"lower mouth on a wide window", 2, 1, true, {226, 406}, -2, PHASE_TUBE_DOWN},
+        {"upper mouth on a tall window", 1, 2, true, {231, 181}, -2, PHASE_TUBE_UP},
+        {"walking right past the mouth", 1, 1, true, {220, 410}, 2, PHASE_FLOOR},
+        {"five points above the floor", 1, 1, true, {226, 415}, -2, PHASE_FLOOR},
+        {"six points above the floor on a wide window", 2, 1, true, {226, 416}, -2, PHASE_FLOOR},
+        {"still right of the mouth", 1, 1, true, {228, 410}, -2, PHASE_FLOOR},
+        {"a world without tubes", 1, 1, false, {226, 410}, -2, PHASE_FLOOR},
     };
     for (const Case& c : cases) {
         RecordingListener fresh;
         listener = fresh;
-        PlatDuck* duck = makeDuck(0, c.start * c.scale, c.scale, c.scale);
-        duck->setTubesAllowed(c.tubesAllowed);
+        PlatDuck* duck = makeDuck(0, {c.start.x * c.sx, c.start.y * c.sy}, c.sx, c.sy);
+        duck->setIsPipe(c.tubesAllowed);
         duck->setFase(PHASE_FLOOR);
-        duck->setD(c.dx * c.scale, 0);
+        duck->setD(c.dx * c.sx, 0);
         duck->iterate();
         EXPECT_EQ(duck->getFase(), c.phaseAfterStep) << c.what;
         EXPECT_EQ(listener.piping, c.phaseAfterStep == PHASE_FLOOR ? 0 : 1) << c.what;
@@ -200,15 +242,21 @@ TEST_F(PlatDuckTest, TubesTakeAMirroredDuckAtTheirMouthsOnly) {
 }
 
 TEST_F(PlatDuckTest, ATubeRideDownEndsInALimitedWalkToTheRight) {
-    PlatDuck* duck = makeDuck(0, {226, 410});
-    duck->setTubesAllowed(true);
+    const float sx = 1.5f;
+    const float sy = 1.25f;
+    PlatDuck* duck = makeDuck(0, {226 * sx, 410 * sy}, sx, sy);
+    duck->setIsPipe(true);
     duck->setFase(PHASE_FLOOR);
-    duck->setD(-2, 0);
+    duck->setD(-2 * sx, 0);
     duck->iterate();
     ASSERT_EQ(duck->getFase(), PHASE_TUBE_DOWN);
+    // The game marks every duck when one enters a tube.
+    duck->setWillPiping();
     // The ride's first picture is drawn 187 points lower, unmirrored.
-    EXPECT_FLOAT_EQ(duck->getY(), 410 - 187);
+    EXPECT_FLOAT_EQ(duck->getY(), (410 - 187) * sy);
+    EXPECT_FLOAT_EQ(duck->getX(), 224 * sx);
     EXPECT_FALSE(duck->isFlipX());
+    EXPECT_TRUE(duck->getPiping());
     EXPECT_EQ(duck->frameName(), "10_blue_tube_down_anim0005.png");
 
     // Frames 5 to 17 at 1/12 s: 13 frames, a little over a second.
@@ -216,45 +264,104 @@ TEST_F(PlatDuckTest, ATubeRideDownEndsInALimitedWalkToTheRight) {
     EXPECT_EQ(duck->getFase(), PHASE_TUBE_DOWN);
     runSeconds(0.1f);
     ASSERT_EQ(duck->getFase(), PHASE_FLOOR);
-    EXPECT_EQ(duck->position(), (engine::Vec2{253, 184}));
-    EXPECT_EQ(duck->getD(), (engine::Vec2{2, 0}));
+    EXPECT_EQ(duck->position(), (engine::Vec2{253 * sx, 184 * sy}));
+    EXPECT_EQ(duck->getD(), (engine::Vec2{2 * sx, 0}));
     EXPECT_EQ(duck->getStepsLeft(), 50);
     EXPECT_FALSE(duck->getPiping());
+    EXPECT_FALSE(duck->isWillPiping());
     EXPECT_FALSE(duck->isFlipX());
+    EXPECT_TRUE(duck->isWalking());
 
     // A new direction is ignored during the limited walk.
     duck->setD(-7, 3);
-    EXPECT_EQ(duck->getD(), (engine::Vec2{2, 0}));
+    EXPECT_EQ(duck->getD(), (engine::Vec2{2 * sx, 0}));
     for (int step = 0; step < 49; ++step) {
         duck->iterate();
     }
-    EXPECT_FLOAT_EQ(duck->getX(), 253 + 49 * 2);
+    EXPECT_FLOAT_EQ(duck->getX(), (253 + 49 * 2) * sx);
     EXPECT_EQ(listener.cancelled, 0);
+    duck->setWillPiping();
     duck->iterate();
-    EXPECT_FLOAT_EQ(duck->getX(), 253 + 49 * 2);
+    EXPECT_FLOAT_EQ(duck->getX(), (253 + 49 * 2) * sx);
     EXPECT_EQ(duck->getFase(), PHASE_STANDING);
     EXPECT_EQ(listener.cancelled, 1);
     EXPECT_EQ(duck->frameName(), "01_blue_walk_anim0005.png");
+    EXPECT_FALSE(duck->isWillPiping());
     // Standing lifts the limit, so the next road steers the duck again.
     duck->setD(-1, 0);
     EXPECT_EQ(duck->getD(), (engine::Vec2{-1, 0}));
 }
 
 TEST_F(PlatDuckTest, ATubeRideUpComesOutAtTheLowerMouth) {
-    PlatDuck* duck = makeDuck(1, {231 * 2.0f, 184 * 2.0f}, 2, 2);
-    duck->setTubesAllowed(true);
+    PlatDuck* duck = makeDuck(1, {231 * 2.0f, 184 * 1.5f}, 2, 1.5f);
+    duck->setIsPipe(true);
     duck->setFase(PHASE_PIPE);
     duck->setD(-4, 0);
     duck->iterate();
     ASSERT_EQ(duck->getFase(), PHASE_TUBE_UP);
-    EXPECT_EQ(duck->position(), (engine::Vec2{458 - 30, 368 + 54}));
+    duck->setWillPiping();
+    EXPECT_EQ(duck->position(), (engine::Vec2{458 - 15 * 2, 276 + 27 * 1.5f}));
     EXPECT_EQ(duck->frameName(), "14_green_tube_anim0007.png");
-    // Frames 7 to 26 at 1/24 s.
-    runSeconds(0.85f);
+    EXPECT_FALSE(duck->isFlipX());
+    // Frames 7 to 26 at 1/24 s: 20 frames, a little over 0.8 s.
+    runSeconds(0.8f);
+    EXPECT_EQ(duck->getFase(), PHASE_TUBE_UP);
+    runSeconds(0.05f);
     EXPECT_EQ(duck->getFase(), PHASE_PIPE);
-    EXPECT_EQ(duck->position(), (engine::Vec2{480, 820}));
+    EXPECT_EQ(duck->position(), (engine::Vec2{240 * 2, 410 * 1.5f}));
     EXPECT_EQ(duck->getD(), (engine::Vec2{4, 0}));
     EXPECT_EQ(duck->getStepsLeft(), 50);
+    EXPECT_FALSE(duck->getPiping());
+    EXPECT_FALSE(duck->isWillPiping());
+    EXPECT_FALSE(duck->isFlipX());
+}
+
+TEST_F(PlatDuckTest, TheSlideSoundsPlayOncePerDirectionUntilTheDuckStands) {
+    PlatDuck* duck = makeDuck(0, {400, 300});
+    duck->setFase(PHASE_FLOOR);
+    // Every ride ends in the floor walk the duck entered it with, which keeps the marks.
+    for (int round = 0; round < 2; ++round) {
+        duck->goPipeDown();
+        finishRide();
+        duck->goPipeUp();
+        finishRide();
+    }
+    std::map<std::string, int> played = effectsPlayed();
+    EXPECT_EQ(played[SLIDE_DOWN], 1);
+    EXPECT_EQ(played[SLIDE_UP], 1);
+
+    duck->goStatic();
+    duck->setFase(PHASE_FLOOR);
+    duck->goPipeDown();
+    finishRide();
+    duck->goPipeUp();
+    played = effectsPlayed();
+    EXPECT_EQ(played[SLIDE_DOWN], 1);
+    EXPECT_EQ(played[SLIDE_UP], 1);
+}
+
+TEST_F(PlatDuckTest, AFollowerRidesTheTubeFromWhereItStandsAndComesOutWalking) {
+    PlatDuck* follower = makeDuck(2, {240, 410});
+    // The trail replays the lead duck's ride: first the change to the ride's phase, then the
+    // same phase again on every step while the lead duck is in the tube.
+    follower->setState(follower->position(), true, PHASE_TUBE_DOWN, false);
+    EXPECT_TRUE(follower->getPiping());
+    EXPECT_EQ(follower->position(), (engine::Vec2{240, 410 - 187}));
+    EXPECT_EQ(effectsPlayed()[SLIDE_DOWN], 1);
+    runSeconds(0.5f);
+    const std::string frameHalfway = follower->frameName();
+    follower->setState(follower->position(), true, PHASE_TUBE_DOWN, false);
+    EXPECT_FALSE(follower->getPiping());
+    EXPECT_EQ(follower->position(), (engine::Vec2{240, 410 - 187}));
+    EXPECT_EQ(follower->frameName(), frameHalfway);
+    EXPECT_EQ(effectsPlayed()[SLIDE_DOWN], 0);
+
+    finishRide();
+    // It never walked into the tube itself, so it has no phase of its own to go back to.
+    EXPECT_EQ(follower->getFase(), PHASE_FLOOR);
+    EXPECT_TRUE(follower->isWalking());
+    EXPECT_EQ(follower->position(), (engine::Vec2{253, 184}));
+    EXPECT_FALSE(follower->isFlipX());
 }
 
 TEST_F(PlatDuckTest, AKilledDuckTurnsRisesThenFallsAndReports) {
@@ -270,8 +377,8 @@ TEST_F(PlatDuckTest, AKilledDuckTurnsRisesThenFallsAndReports) {
     EXPECT_EQ(listener.killed, 1);
 }
 
-TEST_F(PlatDuckTest, TheEndOfALevelHopsTheStandingDuck) {
-    PlatDuck* duck = makeDuck(0, {400, 300});
+TEST_F(PlatDuckTest, TheEndOfALevelHopsTheStandingDuckByUnscaledPoints) {
+    PlatDuck* duck = makeDuck(0, {400, 300}, 1.5f, 2);
     duck->setFase(PHASE_FLOOR);
     duck->goEndGame();
     EXPECT_EQ(duck->getFase(), PHASE_STANDING);
@@ -283,15 +390,20 @@ TEST_F(PlatDuckTest, TheEndOfALevelHopsTheStandingDuck) {
 
 TEST_F(PlatDuckTest, ABlinkEndsWithTheDuckVisible) {
     PlatDuck* duck = makeDuck(0, {400, 300});
+    // A blink cuts a tube ride short: it never reaches the other mouth.
+    duck->setFase(PHASE_TUBE_DOWN);
+    const engine::Vec2 inTheTube = duck->position();
     duck->setVisible(false);
     duck->goBlink();
     EXPECT_TRUE(duck->isVisible());
+    EXPECT_FALSE(duck->getPiping());
     // Each of the five blinks hides the duck for the first half of its 0.2 s.
     runSeconds(0.05f);
     EXPECT_FALSE(duck->isVisible());
-    runSeconds(1.0f);
+    runSeconds(1.2f);
     EXPECT_TRUE(duck->isVisible());
     EXPECT_EQ(duck->numberOfRunningActions(), 0u);
+    EXPECT_EQ(duck->position(), inTheTube);
 }
 
 } // namespace

@@ -69,9 +69,9 @@ class PlatDuck : public engine::Sprite, public PlatDelegate, public PlatWalker {
     void refreshSound() override;
     void stopActionsAndShow() override;
 
-    void setTubesAllowed(bool allowed) { tubesAllowed = allowed; }
     void setListener(PlatDelegate* newListener) { listener = newListener; }
-    void setIsPipe(bool value) { inTube = value; }
+    // Whether the duck can enter the tubes: the game allows them from level 4 on.
+    void setIsPipe(bool allowed) { tubesAllowed = allowed; }
     void setWillPiping() { tubePending = true; }
     [[nodiscard]] bool isWillPiping() const { return tubePending; }
     [[nodiscard]] bool getPiping() const override { return inTube; }
@@ -98,7 +98,9 @@ class PlatDuck : public engine::Sprite, public PlatDelegate, public PlatWalker {
     void stopFootsteps();
 
     int phase = PHASE_STANDING;
-    int phaseBeforeTube = PHASE_STANDING;
+    // Only a duck that walks into a tube itself saves its phase here. A follower starts its ride
+    // from a replayed state and so comes out in the floor walk a fresh duck holds.
+    int phaseBeforeTube = PHASE_FLOOR;
     int stepsLeft = -1;
     float dx = 0;
     float dy = 0;
