@@ -248,6 +248,18 @@ TEST_F(PlatNavigatorTest, theFootstepSoundIsRefreshedEveryTwoSecondsOfWalking) {
     EXPECT_TRUE(navigator.moving);
 }
 
+TEST_F(PlatNavigatorTest, aNewTouchStartsTheTwoSecondsOfTheFootstepsAfresh) {
+    lead.x = along(1, 0.01f).x;
+    lead.y = along(1, 0.01f).y;
+    ASSERT_TRUE(touch(along(1, 1.0f)));
+    frames(100);
+    ASSERT_TRUE(touch(along(1, 1.0f)));
+    frames(30);
+    EXPECT_EQ(lead.soundRefreshes, 0);
+    frames(100);
+    EXPECT_EQ(lead.soundRefreshes, 1);
+}
+
 TEST_F(PlatNavigatorTest, aSecondTouchReplacesTheRoadAndTurnsTheDuckAtOnce) {
     ASSERT_TRUE(touch(along(27, 0.5f)));
     frames(10);

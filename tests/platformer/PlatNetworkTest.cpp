@@ -1,5 +1,7 @@
 #include "games/platformer/PlatNetwork.h"
 
+#include "LiteralRoadSearch.h"
+
 #include <gtest/gtest.h>
 
 namespace platformer {
@@ -102,6 +104,37 @@ TEST(PlatNetworkTest, aTouchOutsideEveryLinesSpanSelectsNothing) {
         EXPECT_EQ(network.getStandLine(1280, 800), -1);
         EXPECT_EQ(network.getTargetLine(1280, 800), -1);
         EXPECT_EQ(network.targetPoint, (PlatPoint{12, 34}));
+    }
+}
+
+TEST(PlatNetworkTest, everyQueryAgreesWithMeasuringAfresh) {
+    PlatNetwork network;
+    for (const PlatSetting& setting : SETTINGS_IN_TURN) {
+        SCOPED_TRACE(testing::Message() << setting);
+        changeTo(network, setting);
+        const LiteralRoadSearch literal(setting);
+        // Absent lines and numbers out of range included.
+        for (int a = -1; a <= LINES_PER_WORLD; ++a) {
+            for (int b = -1; b <= LINES_PER_WORLD; ++b) {
+                ASSERT_EQ(network.haveCommontPoint(a, b), literal.haveCommontPoint(a, b))
+                    << a << " and " << b;
+                ASSERT_EQ(network.getCommonPoint(a, b), literal.getCommonPoint(a, b))
+                    << a << " and " << b;
+            }
+        }
+        // Touches all over the screen and a little beyond it.
+        network.targetPoint = NO_POINT;
+        PlatPoint literalFoot = NO_POINT;
+        for (float x = -20; x < 1300; x += 15) {
+            for (float y = -20; y < 820; y += 15) {
+                const PlatPoint touch{x * setting.sx, y * setting.sy};
+                SCOPED_TRACE(testing::Message() << "touch " << touch.x << ", " << touch.y);
+                const int line = literal.nearestLine(touch.x, touch.y, literalFoot);
+                ASSERT_EQ(network.getStandLine(touch.x, touch.y), line);
+                ASSERT_EQ(network.getTargetLine(touch.x, touch.y), line);
+                ASSERT_EQ(network.targetPoint, literalFoot);
+            }
+        }
     }
 }
 

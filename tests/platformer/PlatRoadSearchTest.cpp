@@ -1,5 +1,6 @@
 #include "games/platformer/PlatRoadSearch.h"
 
+#include "LiteralRoadSearch.h"
 #include "games/platformer/PlatNetworkTables.h"
 
 #include <algorithm>
@@ -103,6 +104,48 @@ TEST(PlatRoadSearchTest, findNextLinesListsEachTouchingEndAndSkipsLinesMeetingTh
     EXPECT_EQ(search.findNextLines(10, -1), (std::vector<int>{6, 7, 13, 14}));
     EXPECT_TRUE(search.findNextLines(-1, -1).empty());
     EXPECT_TRUE(search.findNextLines(28, -1).empty());
+}
+
+TEST(PlatRoadSearchTest, findsTheRoadsOfThePlainSharedListSearchInItsOrder) {
+    PlatRoadSearch search;
+    for (const PlatSetting& setting : SETTINGS_IN_TURN) {
+        SCOPED_TRACE(testing::Message() << setting);
+        changeTo(search, setting);
+        LiteralRoadSearch literal(setting);
+        // Every pair on the design screen; on other screens, to keep the run short, the roads
+        // from every fifth line.
+        const int fromStep = setting.sx == 1 && setting.sy == 1 ? 1 : 5;
+        for (int from = 0; from < LINES_PER_WORLD; from += fromStep) {
+            for (int to = 0; to < LINES_PER_WORLD; ++to) {
+                if (!search.isPresent(from) || !search.isPresent(to)) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "from " << from << " to " << to);
+                search.findRoadsBetween(from, to);
+                literal.findRoadsBetween(from, to);
+                // The plain search's roads as they read after it, when nothing can grow them.
+                ASSERT_EQ(search.roads, literal.foundRoads());
+                ASSERT_EQ(search.countShortestRoad(search.roads), literal.countShortestRoad());
+            }
+        }
+    }
+}
+
+TEST(PlatRoadSearchTest, findNextLinesAgreesWithMeasuringAfresh) {
+    PlatRoadSearch search;
+    for (const PlatSetting& setting : SETTINGS_IN_TURN) {
+        SCOPED_TRACE(testing::Message() << setting);
+        changeTo(search, setting);
+        const LiteralRoadSearch literal(setting);
+        for (int line = 0; line < LINES_PER_WORLD; ++line) {
+            for (int previous = -1; search.isPresent(line) && previous < LINES_PER_WORLD;
+                 ++previous) {
+                ASSERT_EQ(search.findNextLines(line, previous),
+                          literal.findNextLines(line, previous))
+                    << "line " << line << " after " << previous;
+            }
+        }
+    }
 }
 
 TEST(PlatRoadSearchTest, aLineWhoseEndsBothTouchAnotherIsListedTwice) {
