@@ -267,39 +267,28 @@ void Director::drawScenes() {
 // --- input ------------------------------------------------------------------------------------
 
 void Director::touchesBegan(const TouchSet& platformTouches) {
-    if (ended_ || running_ == nullptr || fading_ != nullptr) {
-        return;
-    }
-    input_->touchesBegan(running_, toWindow(*this, platformTouches));
+    deliverTouches(TouchPhase::Began, platformTouches);
 }
 
 void Director::touchesMoved(const TouchSet& platformTouches) {
-    if (ended_ || running_ == nullptr || fading_ != nullptr) {
-        return;
-    }
-    input_->touchesMoved(running_, toWindow(*this, platformTouches));
+    deliverTouches(TouchPhase::Moved, platformTouches);
 }
 
 void Director::touchesEnded(const TouchSet& platformTouches) {
-    if (ended_ || running_ == nullptr) {
-        return;
-    }
-    if (fading_ != nullptr) {
-        input_->forgetTouches(platformTouches);
-        return;
-    }
-    input_->touchesEnded(running_, toWindow(*this, platformTouches));
+    deliverTouches(TouchPhase::Ended, platformTouches);
 }
 
 void Director::touchesCancelled(const TouchSet& platformTouches) {
-    if (ended_ || running_ == nullptr) {
+    deliverTouches(TouchPhase::Cancelled, platformTouches);
+}
+
+void Director::deliverTouches(TouchPhase phase, const TouchSet& platformTouches) {
+    // A transition let go of every finger the menus held when it started, so a finger that
+    // lifts while it runs has nothing to release.
+    if (ended_ || running_ == nullptr || fading_ != nullptr) {
         return;
     }
-    if (fading_ != nullptr) {
-        input_->forgetTouches(platformTouches);
-        return;
-    }
-    input_->touchesCancelled(running_, toWindow(*this, platformTouches));
+    input_->touches(phase, running_, toWindow(*this, platformTouches));
 }
 
 void Director::backKey() {

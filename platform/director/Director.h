@@ -94,6 +94,7 @@ class Director {
     void finishCrossFade();
     void drawScenes();
     [[nodiscard]] float nextTimeStep();
+    void deliverTouches(TouchPhase phase, const TouchSet& platformTouches);
 
     View* view_ = nullptr;
     Scene* running_ = nullptr;    // retained

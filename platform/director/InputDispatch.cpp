@@ -22,41 +22,10 @@ bool isOnStage(const Node* node, const Scene* stage) {
     return root == stage;
 }
 
-void addOnce(std::vector<Layer*>& layers, Layer* layer) {
-    if (std::find(layers.begin(), layers.end(), layer) == layers.end()) {
-        layers.push_back(layer);
-    }
-}
-
-bool contains(const std::vector<Layer*>& layers, const Layer* layer) {
-    return std::find(layers.begin(), layers.end(), layer) != layers.end();
-}
-
-// Retained copies of the registered layers: a handler may unregister, remove or free layers.
-std::vector<Ref<Layer>> snapshot(const std::vector<Layer*>& layers) {
-    return {layers.begin(), layers.end()};
-}
-
 } // namespace
 
 InputDispatch::InputDispatch() = default;
 InputDispatch::~InputDispatch() = default;
-
-void InputDispatch::addTouchLayer(Layer* layer) {
-    addOnce(touchLayers_, layer);
-}
-
-void InputDispatch::removeTouchLayer(Layer* layer) {
-    std::erase(touchLayers_, layer);
-}
-
-void InputDispatch::addKeyLayer(Layer* layer) {
-    addOnce(keyLayers_, layer);
-}
-
-void InputDispatch::removeKeyLayer(Layer* layer) {
-    std::erase(keyLayers_, layer);
-}
 
 bool InputDispatch::holdsFingerOn(const Menu* menu) const {
     return std::any_of(menuTouches_.begin(), menuTouches_.end(),
@@ -90,11 +59,11 @@ MenuItem* InputDispatch::findMenuItem(Node* node, Vec2 point, Menu*& menu) const
     return nullptr;
 }
 
-TouchSet InputDispatch::serveMenus(Scene* stage, Phase phase, const TouchSet& touches) {
+TouchSet InputDispatch::serveMenus(Scene* stage, TouchPhase phase, const TouchSet& touches) {
     TouchSet rest;
     for (const Touch& touch : touches) {
         auto held = menuTouches_.find(touch.id);
-        if (phase == Phase::Began) {
+        if (phase == TouchPhase::Began) {
             if (held != menuTouches_.end()) {
                 // A finger that began again without ending lets go of its item first.
                 held->second.item->unpress();
@@ -120,75 +89,63 @@ TouchSet InputDispatch::serveMenus(Scene* stage, Phase phase, const TouchSet& to
                             taken.menu->isShownOnStage() && isOnStage(item, stage);
         const bool onItem = serves && item->hitTest(touch.location);
         switch (phase) {
-        case Phase::Moved:
+        case TouchPhase::Moved:
             if (onItem) {
                 item->press();
             } else {
                 item->unpress();
             }
             break;
-        case Phase::Ended:
+        case TouchPhase::Ended:
             menuTouches_.erase(held);
             item->unpress();
             if (onItem) {
                 item->activate();
             }
             break;
-        case Phase::Cancelled:
+        case TouchPhase::Cancelled:
             menuTouches_.erase(held);
             item->unpress();
             break;
-        case Phase::Began:
+        case TouchPhase::Began:
             break;
         }
     }
     return rest;
 }
 
-void InputDispatch::deliverToLayers(Scene* stage, Phase phase, const TouchSet& touches) {
+void InputDispatch::deliverToLayers(Scene* stage, TouchPhase phase, const TouchSet& touches) {
     if (touches.empty()) {
         return;
     }
-    for (const Ref<Layer>& layer : snapshot(touchLayers_)) {
-        if (!contains(touchLayers_, layer.get()) || !isOnStage(layer.get(), stage)) {
+    for (const Ref<Layer>& layer : touchLayers_.snapshot()) {
+        if (!touchLayers_.contains(layer.get()) || !isOnStage(layer.get(), stage)) {
             continue;
         }
         switch (phase) {
-        case Phase::Began:
+        case TouchPhase::Began:
             layer->onTouchesBegan(touches);
             break;
-        case Phase::Moved:
+        case TouchPhase::Moved:
             layer->onTouchesMoved(touches);
             break;
-        case Phase::Ended:
+        case TouchPhase::Ended:
             layer->onTouchesEnded(touches);
             break;
-        case Phase::Cancelled:
+        case TouchPhase::Cancelled:
             layer->onTouchesCancelled(touches);
             break;
         }
     }
 }
 
-void InputDispatch::touchesBegan(Scene* stage, const TouchSet& touches) {
-    deliverToLayers(stage, Phase::Began, serveMenus(stage, Phase::Began, touches));
-}
-
-void InputDispatch::touchesMoved(Scene* stage, const TouchSet& touches) {
-    deliverToLayers(stage, Phase::Moved, serveMenus(stage, Phase::Moved, touches));
-}
-
-void InputDispatch::touchesEnded(Scene* stage, const TouchSet& touches) {
-    deliverToLayers(stage, Phase::Ended, serveMenus(stage, Phase::Ended, touches));
-}
-
-void InputDispatch::touchesCancelled(Scene* stage, const TouchSet& touches) {
-    deliverToLayers(stage, Phase::Cancelled, serveMenus(stage, Phase::Cancelled, touches));
+void InputDispatch::touches(TouchPhase phase, Scene* stage, const TouchSet& touches) {
+    deliverToLayers(stage, phase, serveMenus(stage, phase, touches));
 }
 
 void InputDispatch::backKey(Scene* stage) {
-    for (const Ref<Layer>& layer : snapshot(keyLayers_)) {
-        if (contains(keyLayers_, layer.get()) && isOnStage(layer.get(), stage)) {
+    for (const Ref<Layer>& layer : keyLayers_.snapshot()) {
+        if (keyLayers_.contains(layer.get()) && isOnStage(layer.get(), stage)) {
             layer->onBackKey();
         }
     }
@@ -199,17 +156,6 @@ void InputDispatch::releaseMenuTouches() {
     menuTouches_.clear();
     for (auto& [id, taken] : released) {
         taken.item->unpress();
-    }
-}
-
-void InputDispatch::forgetTouches(const TouchSet& touches) {
-    for (const Touch& touch : touches) {
-        auto held = menuTouches_.find(touch.id);
-        if (held != menuTouches_.end()) {
-            const MenuTouch taken = held->second;
-            menuTouches_.erase(held);
-            taken.item->unpress();
-        }
     }
 }
 

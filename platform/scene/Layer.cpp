@@ -25,38 +25,37 @@ Layer::~Layer() {
     // A layer of a scene dropped without its handlers never left the stage: let go of it here.
     if (Engine::isRunning()) {
         InputDispatch& input = Engine::current().director().input();
-        input.removeTouchLayer(this);
-        input.removeKeyLayer(this);
+        input.touchLayers().remove(this);
+        input.keyLayers().remove(this);
     }
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (touchEnabled_ == enabled) {
-        return;
-    }
-    touchEnabled_ = enabled;
-    if (isRunning()) {
-        InputDispatch& input = Engine::current().director().input();
-        if (enabled) {
-            input.addTouchLayer(this);
-        } else {
-            input.removeTouchLayer(this);
-        }
-    }
+    switchInput(Engine::current().director().input().touchLayers(), touchEnabled_,
+                touchEnableOrder_, enabled);
 }
 
 void Layer::setKeysEnabled(bool enabled) {
-    if (keysEnabled_ == enabled) {
+    switchInput(Engine::current().director().input().keyLayers(), keysEnabled_, keysEnableOrder_,
+                enabled);
+}
+
+void Layer::switchInput(InputLayers& layers, bool& enabled, std::uint64_t& enableOrder,
+                        bool wanted) {
+    if (enabled == wanted) {
         return;
     }
-    keysEnabled_ = enabled;
-    if (isRunning()) {
-        InputDispatch& input = Engine::current().director().input();
-        if (enabled) {
-            input.addKeyLayer(this);
-        } else {
-            input.removeKeyLayer(this);
-        }
+    enabled = wanted;
+    if (wanted) {
+        enableOrder = layers.nextEnableOrder();
+    }
+    if (!isRunning()) {
+        return;
+    }
+    if (wanted) {
+        layers.add(this, enableOrder);
+    } else {
+        layers.remove(this);
     }
 }
 
@@ -67,21 +66,20 @@ void Layer::onTouchesCancelled(const TouchSet& /*touches*/) {}
 void Layer::onBackKey() {}
 
 void Layer::onEnter() {
-    // Registered before the children enter, so a layer comes before the layers inside it.
     InputDispatch& input = Engine::current().director().input();
     if (touchEnabled_) {
-        input.addTouchLayer(this);
+        input.touchLayers().add(this, touchEnableOrder_);
     }
     if (keysEnabled_) {
-        input.addKeyLayer(this);
+        input.keyLayers().add(this, keysEnableOrder_);
     }
     Node::onEnter();
 }
 
 void Layer::onExit() {
     InputDispatch& input = Engine::current().director().input();
-    input.removeTouchLayer(this);
-    input.removeKeyLayer(this);
+    input.touchLayers().remove(this);
+    input.keyLayers().remove(this);
     Node::onExit();
 }
 

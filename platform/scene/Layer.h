@@ -3,14 +3,19 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Touch.h"
 
+#include <cstdint>
+
 namespace engine {
+
+class InputLayers;
 
 // A full-window node that can take touches and the device back key. Content size is the
 // window size, anchor (0, 0), position (0, 0).
 //
 // Layers whose touches are enabled get every touch that no menu took, in the order they
-// enabled touches, whether or not they are visible, as long as they are on the stage. The back
-// key goes to every layer on the stage whose keys are enabled.
+// enabled touches (not the order they entered the stage), whether or not they are visible, as
+// long as they are on the stage. The back key goes to every layer on the stage whose keys are
+// enabled, in the order they enabled them.
 class Layer : public Node {
   public:
     [[nodiscard]] static Layer* create();
@@ -33,8 +38,14 @@ class Layer : public Node {
     void onExit() override;
 
   private:
+    // Switches one kind of input; a layer on the stage is registered or let go at once.
+    void switchInput(InputLayers& layers, bool& enabled, std::uint64_t& enableOrder, bool wanted);
+
     bool touchEnabled_ = false;
     bool keysEnabled_ = false;
+    // When the input was last enabled: the layers get it in this order.
+    std::uint64_t touchEnableOrder_ = 0;
+    std::uint64_t keysEnableOrder_ = 0;
 };
 
 } // namespace engine

@@ -16,4 +16,7 @@ struct Touch {
 
 using TouchSet = std::vector<Touch>;
 
+// Where a finger is in its gesture.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
 } // namespace engine

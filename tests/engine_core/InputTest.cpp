@@ -1,4 +1,5 @@
 #include "EngineCoreFixture.h"
+#include "platform/base/Ref.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/CrossFade.h"
 #include "platform/scene/Menu.h"
@@ -120,12 +121,13 @@ TEST_F(InputTest, LayersGetTheOtherFingersInTheOrderTheyEnabledTouchesVisibleOrN
     ProbeLayer* quiet = ProbeLayer::create(events, "quiet");
     ProbeLayer* hidden = ProbeLayer::create(events, "hidden");
     ProbeLayer* late = ProbeLayer::create(events, "late");
+    // Enabled in one order and put on the stage in the other: the enabling decides.
     hidden->setTouchEnabled(true);
     hidden->setVisible(false);
+    late->setTouchEnabled(true);
     scene->addChild(late, -5);
     scene->addChild(hidden, 3);
     scene->addChild(quiet);
-    late->setTouchEnabled(true);
 
     director().touchesBegan({fingerAt(1, 100, 100), fingerAt(2, 10, 10)});
     director().touchesMoved({fingerAt(1, 101, 100), fingerAt(2, 11, 10)});
@@ -133,6 +135,31 @@ TEST_F(InputTest, LayersGetTheOtherFingersInTheOrderTheyEnabledTouchesVisibleOrN
     EXPECT_EQ(events, (EventLog{"layer.began:2", "hidden.began:2", "late.began:2", "layer.moved:2",
                                 "hidden.moved:2", "late.moved:2", "button", "layer.ended:2",
                                 "hidden.ended:2", "late.ended:2"}));
+
+    // Enabling again, on the stage or off it, puts a layer last.
+    events.clear();
+    layer->setTouchEnabled(false);
+    layer->setTouchEnabled(true);
+    const Ref<ProbeLayer> keep(hidden);
+    hidden->removeFromParent(false);
+    hidden->setTouchEnabled(false);
+    hidden->setTouchEnabled(true);
+    scene->addChild(hidden);
+    tap({10, 10});
+    EXPECT_EQ(events, (EventLog{"late.began:1", "layer.began:1", "hidden.began:1", "late.ended:1",
+                                "layer.ended:1", "hidden.ended:1"}));
+}
+
+TEST_F(InputTest, TheBackKeyGoesToTheLayersInTheOrderTheyEnabledKeys) {
+    ProbeLayer* first = ProbeLayer::create(events, "first");
+    ProbeLayer* second = ProbeLayer::create(events, "second");
+    first->setKeysEnabled(true);
+    second->setKeysEnabled(true);
+    scene->addChild(second);
+    scene->addChild(first);
+    layer->setKeysEnabled(true);
+    director().backKey();
+    EXPECT_EQ(events, (EventLog{"first.back", "second.back", "layer.back"}));
 }
 
 TEST_F(InputTest, ALayerOffTheStageGetsNothing) {
