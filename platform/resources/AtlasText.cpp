@@ -7,6 +7,10 @@ namespace engine {
 
 namespace {
 
+// Past 2^24 a float no longer holds every whole pixel; no picture or sheet comes near it, and
+// numbers that large would only reach the renderer as positions it cannot place.
+constexpr float largestCoordinate = 16777216.0f;
+
 class GeometryReader {
   public:
     explicit GeometryReader(std::string_view text) : text_(text) {}
@@ -26,7 +30,7 @@ class GeometryReader {
         const char* begin = text_.data() + position_;
         const char* end = text_.data() + text_.size();
         const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error != std::errc() || !std::isfinite(value)) {
+        if (error != std::errc() || !(std::fabs(value) <= largestCoordinate)) {
             return std::nullopt;
         }
         position_ += static_cast<std::size_t>(stop - begin);

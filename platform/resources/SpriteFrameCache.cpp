@@ -7,6 +7,7 @@
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <plist/plist.h>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -116,10 +118,23 @@ bool fitsInSheet(const FrameEntry& entry, const Texture& sheet) {
            entry.rect.origin.y + cellHeight <= static_cast<float>(sheet.height());
 }
 
-std::string siblingPath(const std::string& file, std::string_view sibling) {
-    if (!sibling.empty() && sibling.front() == '/') {
-        return std::string(sibling);
+// Whether a relative file name stays in the folder it is relative to: not absolute and without
+// a ".." part. An atlas names its sheet; it has no business reading files elsewhere.
+bool staysInFolder(std::string_view name) {
+    if (name.starts_with('/')) {
+        return false;
     }
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        if (name.substr(start, slash - start) == "..") {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string siblingPath(const std::string& file, std::string_view sibling) {
     const auto slash = file.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
     return folder + std::string(sibling);
@@ -165,6 +180,10 @@ std::size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPa
                                : std::nullopt;
     if (!sheetName || sheetName->empty()) {
         return reject("no \"metadata\" \"textureFileName\"");
+    }
+    if (!staysInFolder(*sheetName)) {
+        return reject("its \"textureFileName\" " + std::string(*sheetName) +
+                      " leaves the atlas's folder");
     }
 
     std::string fault;

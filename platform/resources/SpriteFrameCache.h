@@ -13,7 +13,8 @@ class SpriteFrame;
 // Sprite frames by name, loaded from property-list atlases: a dictionary "frames" (name ->
 // "frame" "{{x,y},{w,h}}", "offset" "{x,y}", "rotated", "sourceColorRect", "sourceSize"
 // "{w,h}") and "metadata" ("format" 2, "size", "textureFileName" relative to the atlas). A
-// missing, malformed or truncated atlas loads no frames from that file and logs why.
+// missing, malformed or truncated atlas loads no frames from that file and logs why; so does one
+// whose sheet lies outside the atlas's folder (an absolute name or one with a ".." part).
 class SpriteFrameCache {
   public:
     SpriteFrameCache();

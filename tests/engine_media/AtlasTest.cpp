@@ -98,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAtlas{"text after the rectangle",
                     withGoodFrame({"b.png", "{{8,0},{8,8}}x", "{0,0}", "{8,8}"})},
         BrokenAtlas{"negative size", withGoodFrame({"b.png", "{{8,0},{-8,8}}", "{0,0}", "{8,8}"})},
+        BrokenAtlas{"size with one number",
+                    withGoodFrame({"b.png", "{{1,2},{3}}", "{0,0}", "{8,8}"})},
+        // Finite, but past anything a float holds in whole pixels.
+        BrokenAtlas{"huge source size",
+                    withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{3e38,8}"})},
+        BrokenAtlas{"huge offset", withGoodFrame({"b.png", "{{8,0},{8,8}}", "{-1e30,0}", "{8,8}"})},
         BrokenAtlas{"offset with one number",
                     withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0}", "{8,8}"})},
         BrokenAtlas{"missing sheet",
@@ -114,6 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST_F(AtlasTest, ASheetOutsideTheAtlasFolderIsNeverRead) {
+    const std::string absolute = (scope.assets().path() / "pics/sheet.png").string();
+    for (const std::string& sheet : {std::string("../pics/sheet.png"), absolute}) {
+        SCOPED_TRACE(sheet);
+        const int refusals = scope.countLines("leaves the atlas's folder");
+        scope.assets().write("pics/outside.plist",
+                             withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"}, sheet));
+        EXPECT_EQ(frames().addSpriteFramesWithFile("pics/outside.plist"), 0U);
+        EXPECT_EQ(frames().size(), 0U);
+        EXPECT_EQ(scope.engine().textureCache().size(), 0U) << "the sheet was read";
+        EXPECT_EQ(scope.countLines("leaves the atlas's folder"), refusals + 1);
+        frames().removeSpriteFrames();
+        scope.engine().autoreleasePool().drain();
+    }
+}
 
 TEST_F(AtlasTest, MissingFrameNameWarnsOncePerName) {
     EXPECT_EQ(frames().spriteFrameByName("ghost.png"), nullptr);
