@@ -19,20 +19,35 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return converted;
 }
 
-SDL_Surface* readPicture(const std::string& path) {
+// The picture's pixels, or null with the reason in `failure`.
+SDL_Surface* readPicture(const std::string& path, std::string& failure) {
     SDL_Surface* picture = toRgba(IMG_Load(path.c_str()));
     if (!picture) {
-        logTagged("engine", "cannot read picture %s: %s", path.c_str(), IMG_GetError());
+        failure = IMG_GetError();
     }
     return picture;
+}
+
+void reportUnreadable(const std::string& path, const std::string& failure) {
+    logTagged("engine", "cannot read picture %s: %s", path.c_str(), failure.c_str());
 }
 
 } // namespace
 
 Texture* Texture::createFromFile(const std::string& path) {
+    std::string failure;
+    Texture* texture = createFromFile(path, failure);
+    if (!failure.empty()) {
+        reportUnreadable(path, failure);
+    }
+    return texture;
+}
+
+Texture* Texture::createFromFile(const std::string& path, std::string& failure) {
     auto* texture = new Texture();
     texture->path_ = path;
-    texture->replaceSurface(readPicture(path));
+    failure.clear();
+    texture->replaceSurface(readPicture(path, failure));
     return finishCreate(texture, true);
 }
 
@@ -59,8 +74,11 @@ void Texture::reload() {
         return;
     }
     // A file that has gone since the first read keeps the pixels already in memory.
-    if (SDL_Surface* picture = readPicture(path_)) {
+    std::string failure;
+    if (SDL_Surface* picture = readPicture(path_, failure)) {
         replaceSurface(picture);
+    } else {
+        reportUnreadable(path_, failure);
     }
 }
 

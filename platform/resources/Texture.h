@@ -15,6 +15,9 @@ namespace engine {
 class Texture : public Object {
   public:
     [[nodiscard]] static Texture* createFromFile(const std::string& path);
+    // The same without the log line: `failure` gets the reason a file could not be read (empty
+    // when it could), for callers that report unreadable files their own way.
+    [[nodiscard]] static Texture* createFromFile(const std::string& path, std::string& failure);
     // Takes ownership of `surface` (converted to RGBA).
     [[nodiscard]] static Texture* createFromSurface(SDL_Surface* surface);
     ~Texture() override;

@@ -1,6 +1,7 @@
 #include "platform/resources/TextureCache.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Texture.h"
 
 #include <iterator>
@@ -16,7 +17,13 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (found != textures_.end()) {
         return found->second.get();
     }
-    Texture* texture = Texture::createFromFile(Engine::current().assetPath(path));
+    const std::string file = Engine::current().assetPath(path);
+    std::string failure;
+    Texture* texture = Texture::createFromFile(file, failure);
+    // Once per path for the engine's life: emptying the cache does not make the file readable.
+    if (!failure.empty() && reportedUnreadable_.insert(path).second) {
+        logTagged("engine", "cannot read picture %s: %s", file.c_str(), failure.c_str());
+    }
     textures_.emplace(path, texture);
     return texture;
 }

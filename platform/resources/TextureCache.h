@@ -3,14 +3,15 @@
 #include "platform/base/Ref.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
 
 class Texture;
 
-// Textures by asset path. A path that cannot be read gives an empty texture (cached too, so
-// the warning is logged once).
+// Textures by asset path. A path that cannot be read gives an empty texture (cached too) and
+// one warning per path for the life of the engine, however often the cache is emptied.
 class TextureCache {
   public:
     TextureCache();
@@ -27,6 +28,7 @@ class TextureCache {
 
   private:
     std::map<std::string, Ref<Texture>> textures_;
+    std::set<std::string> reportedUnreadable_;
 };
 
 } // namespace engine

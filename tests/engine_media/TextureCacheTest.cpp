@@ -38,6 +38,11 @@ TEST_F(TextureCacheTest, LoadsEachPathOnceAndAnUnreadableOneWarnsOnce) {
     EXPECT_TRUE(textures().addImage("broken.png")->isEmpty());
     EXPECT_EQ(scope.countLines("broken.png"), 1);
     EXPECT_EQ(textures().size(), 3U);
+
+    // Every game empties the cache when it leaves; the next one asks for the same pictures.
+    textures().removeAllTextures();
+    EXPECT_TRUE(textures().addImage("nowhere.png")->isEmpty());
+    EXPECT_EQ(scope.countLines("nowhere.png"), 1);
 }
 
 TEST_F(TextureCacheTest, RemoveUnusedDropsOnlyTexturesNobodyHolds) {
