@@ -58,13 +58,11 @@ void Animate::update(float t) {
     }
     // The latest frame that exists up to `index`; a missing one keeps the picture before it.
     for (int i = index; i > shownIndex_; --i) {
-        if (SpriteFrame* frame = animation_->frame(static_cast<std::size_t>(i))) {
-            // By name, so the sprite reports which frame it shows; should the cache have lost
-            // or replaced the frame since the animation was made, the animation's own frame.
-            sprite_->setSpriteFrame(animation_->frameName(static_cast<std::size_t>(i)));
-            if (sprite_->spriteFrame() != frame) {
-                sprite_->setSpriteFrame(frame);
-            }
+        const auto slot = static_cast<std::size_t>(i);
+        if (SpriteFrame* frame = animation_->frame(slot)) {
+            // The animation's own frame under its name, so the sprite reports which frame it
+            // shows even if the cache has been emptied or reloaded since.
+            sprite_->setSpriteFrame(frame, animation_->frameName(slot));
             break;
         }
     }

@@ -62,7 +62,11 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    setSpriteFrame(Engine::current().spriteFrameCache().spriteFrameByName(frameName));
+    setSpriteFrame(Engine::current().spriteFrameCache().spriteFrameByName(frameName), frameName);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
+    setSpriteFrame(frame);
     frameName_ = frameName;
 }
 

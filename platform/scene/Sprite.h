@@ -30,6 +30,9 @@ class Sprite : public Node {
     // empty picture (and one warning per name).
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
+    // Shows `frame` as the frame named `frameName` without asking the cache, which may have
+    // dropped or replaced that frame since the caller took it (frame animations do this).
+    void setSpriteFrame(SpriteFrame* frame, const std::string& frameName);
     [[nodiscard]] SpriteFrame* spriteFrame() const { return frame_.get(); }
     // Name of the shown frame when it came from the frame cache, else empty. A name that the
     // cache lacked is kept too, so that a scene dump tells what the sprite asked for.

@@ -4,6 +4,7 @@
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/base/Ref.h"
+#include "platform/core/Log.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
@@ -231,6 +232,25 @@ TEST_F(AnimateTest, MissingFramesKeepTheirTimeAndThePreviousPicture) {
     EXPECT_EQ(sprite->contentSize(), (Size{10, 10}));
 }
 
+TEST_F(AnimateTest, AnAnimationKeepsShowingItsFramesAfterTheCacheLetsThemGo) {
+    EventLog warnings;
+    const LogCapture capture(
+        [&](const std::string&, const std::string& line) { warnings.push_back(line); });
+    Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("start.png");
+    sprite->runAction(
+        Animate::create(Animation::createWithFrameNames({"f0.png", "f2.png", "f3.png"}, 0.1f)));
+    runFrames(1);
+    // Leaving a game empties the cache while its actors may still be animating.
+    Engine::current().spriteFrameCache().removeSpriteFrames();
+    runFrames(6);
+    EXPECT_EQ(sprite->frameName(), "f2.png");
+    runFrames(6);
+    EXPECT_EQ(sprite->frameName(), "f3.png");
+    ASSERT_NE(sprite->spriteFrame(), nullptr);
+    EXPECT_EQ(sprite->spriteFrame()->rect().origin.x, 30);
+    EXPECT_EQ(warnings, EventLog{});
+}
+
 // Reentrancy: call-backs that take apart what is running them.
 
 TEST_F(ActionsTest, ANodeMayRemoveItselfFromItsOwnCallBack) {
@@ -259,6 +279,60 @@ TEST_F(ActionsTest, ACallBackMayStopItsOwnActionsAndRunNewOnes) {
     EXPECT_EQ(node->numberOfRunningActions(), 1U);
     runFrames(1);
     EXPECT_EQ(node->position(), (Vec2{5, 0}));
+}
+
+// A sprite whose call-back changes what it is doing stops every action it runs and starts new
+// ones, wherever in its composites that call-back sits (the platformer's duck does this when a
+// tube ride ends).
+TEST_F(AnimateTest, ACallBackDeepInsideCompositesMayStopEveryActionOfItsSprite) {
+    using Wrap = std::function<Action*(FiniteTimeAction * callBack, FiniteTimeAction * after)>;
+    const std::pair<const char*, Wrap> cases[] = {
+        {"after a frame animation",
+         [](FiniteTimeAction* callBack, FiniteTimeAction* after) {
+             return Sequence::create(
+                 {Animate::create(Animation::createWithFrameNames({"f0.png", "f2.png"}, 0.05f)),
+                  callBack, after});
+         }},
+        {"in a repeated sequence",
+         [](FiniteTimeAction* callBack, FiniteTimeAction* after) {
+             return RepeatForever::create(
+                 Sequence::create({DelayTime::create(0.1f), callBack, after}));
+         }},
+        {"in a spawn",
+         [](FiniteTimeAction* callBack, FiniteTimeAction* after) {
+             return Spawn::create({Sequence::create({DelayTime::create(0.1f), callBack, after}),
+                                   MoveBy::create(1, {0, 600})});
+         }},
+        {"in an eased sequence",
+         [](FiniteTimeAction* callBack, FiniteTimeAction* after) {
+             return EaseInOut::create(Sequence::create({DelayTime::create(0.1f), callBack, after}),
+                                      2);
+         }},
+    };
+    for (const auto& [name, wrap] : cases) {
+        SCOPED_TRACE(name);
+        Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("start.png");
+        int laterParts = 0;
+        Vec2 atCallBack{-1, -1};
+        auto* callBack = CallFunc::create([&] {
+            atCallBack = sprite->position();
+            sprite->stopAllActions();
+            sprite->runAction(MoveBy::create(1.0f / 60, {5, 0}));
+            sprite->runAction(RepeatForever::create(
+                Animate::create(Animation::createWithFrameNames({"f3.png", "f0.png"}, 0.5f))));
+        });
+        sprite->runAction(RotateBy::create(10, 600));
+        sprite->runAction(wrap(callBack, CallFunc::create([&] { ++laterParts; })));
+        runFrames(6);
+        ASSERT_NE(atCallBack.x, -1) << "the call-back has not run";
+        const float rotation = sprite->rotation();
+        runFrames(40);
+        EXPECT_EQ(laterParts, 0);
+        EXPECT_EQ(sprite->rotation(), rotation) << "an action of before the call-back went on";
+        EXPECT_EQ(sprite->position(), (atCallBack + Vec2{5, 0}));
+        EXPECT_EQ(sprite->frameName(), "f0.png") << "the new animation runs";
+        EXPECT_EQ(sprite->numberOfRunningActions(), 1U);
+    }
 }
 
 TEST_F(ActionsTest, RunningOneActionObjectTwiceAtOnceIsRefused) {
