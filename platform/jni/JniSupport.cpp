@@ -50,6 +50,9 @@ template <class Lookup> MethodInfo lookUp(const char* classPath, Lookup getMetho
     if (!info.env) {
         return info;
     }
+    // JNI looks nothing up while an exception is pending: one that an earlier call left behind
+    // is reported and dropped first.
+    clearPendingException(info.env, "an earlier Java call");
     info.classRef = info.env->FindClass(classPath);
     if (!info.classRef) {
         forgetLookupFailure(info.env);

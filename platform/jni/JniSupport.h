@@ -13,7 +13,8 @@ void setJavaVM(JavaVM* vm);
 
 // A looked-up Java method with the local class reference it belongs to. `found` is false when
 // the class or the method does not exist; every pending Java exception has then been cleared
-// and there is no class reference to delete.
+// and there is no class reference to delete. An exception left pending by an earlier call is
+// logged and cleared before the lookup, found or not.
 struct MethodInfo {
     JNIEnv* env = nullptr;
     jclass classRef = nullptr; // local reference; the caller deletes it

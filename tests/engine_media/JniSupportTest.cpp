@@ -103,6 +103,25 @@ TEST_F(JniSupportTest, AThrownExceptionIsLoggedAndCleared) {
               std::string::npos);
 }
 
+TEST_F(JniSupportTest, AnExceptionLeftPendingIsClearedBeforeTheNextLookup) {
+    std::vector<std::string> lines;
+    const LogCapture capture(
+        [&](const std::string&, const std::string& line) { lines.push_back(line); });
+    const jni::MethodInfo fail = jni::staticMethod(lookups, "fail", "()I");
+    ASSERT_TRUE(fail.found);
+    (void)fail.env->CallStaticIntMethod(fail.classRef, fail.method);
+    fail.env->DeleteLocalRef(fail.classRef);
+    ASSERT_TRUE(fail.env->ExceptionCheck());
+
+    const jni::MethodInfo answer = jni::staticMethod(lookups, "answer", "()I");
+    ASSERT_TRUE(answer.found);
+    EXPECT_FALSE(answer.env->ExceptionCheck());
+    EXPECT_EQ(answer.env->CallStaticIntMethod(answer.classRef, answer.method), 42);
+    answer.env->DeleteLocalRef(answer.classRef);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("host method failed"), std::string::npos);
+}
+
 TEST_F(JniSupportTest, AnotherThreadIsAttachedOnDemand) {
     bool found = false;
     std::thread other([&] {
