@@ -33,6 +33,13 @@ std::vector<FiniteTimeAction*> cloneParts(const std::vector<Ref<FiniteTimeAction
     return clones;
 }
 
+// Stops a part that still runs: one that has finished has been stopped already.
+void stopIfRunning(Action& part) {
+    if (part.target() != nullptr) {
+        part.stop();
+    }
+}
+
 // How far a composite driven by update(t) (inside an ease) moves its parts: from the time it
 // has consumed to t of its duration, never backwards.
 double advanceTo(double& consumed, float t, float duration) {
@@ -67,8 +74,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && actions_[current_]->target() != nullptr) {
-        actions_[current_]->stop();
+    if (current_ < actions_.size()) {
+        stopIfRunning(*actions_[current_]);
     }
     IntervalAction::stop();
 }
@@ -135,9 +142,7 @@ void Spawn::startWithTarget(Node* target) {
 
 void Spawn::stop() {
     for (const auto& part : actions_) {
-        if (part->target() != nullptr) {
-            part->stop();
-        }
+        stopIfRunning(*part);
     }
     IntervalAction::stop();
 }
@@ -195,9 +200,7 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::stop() {
-    if (action_->target() != nullptr) {
-        action_->stop();
-    }
+    stopIfRunning(*action_);
     Action::stop();
 }
 
@@ -238,9 +241,7 @@ void EaseInOut::startWithTarget(Node* target) {
 }
 
 void EaseInOut::stop() {
-    if (action_->target() != nullptr) {
-        action_->stop();
-    }
+    stopIfRunning(*action_);
     IntervalAction::stop();
 }
 

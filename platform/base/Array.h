@@ -3,6 +3,8 @@
 #include "platform/base/Object.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -15,6 +17,11 @@ template <class T> class Array : public Object {
     ~Array() override { clear(); }
 
     void append(T* element) {
+        if (element == nullptr) {
+            std::fprintf(stderr, "Array::append: the element is null; check the create() that "
+                                 "made it\n");
+            std::abort();
+        }
         element->retain();
         elements_.push_back(element);
     }

@@ -55,42 +55,38 @@ void ActionManager::stop(Target& target, Running& running) {
 }
 
 void ActionManager::remove(Action* action, const Node* target) {
-    Busy busy(*this);
-    auto found = byNode_.find(target);
-    if (found == byNode_.end()) {
-        return;
-    }
-    Target& entry = *found->second;
-    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
-        if (!entry.actions[i].stopped && entry.actions[i].action == action) {
-            stop(entry, entry.actions[i]);
-            return;
-        }
-    }
+    stopFirstMatching(target, [action](const Action& running) { return &running == action; });
 }
 
 void ActionManager::removeByTag(int tag, const Node* target) {
-    Busy busy(*this);
-    auto found = byNode_.find(target);
-    if (found == byNode_.end()) {
-        return;
-    }
-    Target& entry = *found->second;
-    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
-        if (!entry.actions[i].stopped && entry.actions[i].action->tag() == tag) {
-            stop(entry, entry.actions[i]);
-            return;
-        }
-    }
+    stopFirstMatching(target, [tag](const Action& running) { return running.tag() == tag; });
 }
 
 void ActionManager::removeAll(const Node* target) {
     Busy busy(*this);
     auto found = byNode_.find(target);
+    if (found != byNode_.end()) {
+        stopAll(*found->second);
+    }
+}
+
+void ActionManager::stopFirstMatching(const Node* target,
+                                      const std::function<bool(const Action&)>& matches) {
+    Busy busy(*this);
+    auto found = byNode_.find(target);
     if (found == byNode_.end()) {
         return;
     }
     Target& entry = *found->second;
+    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
+        if (!entry.actions[i].stopped && matches(*entry.actions[i].action)) {
+            stop(entry, entry.actions[i]);
+            return;
+        }
+    }
+}
+
+void ActionManager::stopAll(Target& entry) {
     // Indexed: stop() may run code that appends to this very list.
     for (std::size_t i = 0; i < entry.actions.size() && !entry.removed; ++i) {
         if (!entry.actions[i].stopped) {
@@ -107,12 +103,7 @@ std::size_t ActionManager::count(const Node* target) const {
 void ActionManager::clear() {
     Busy busy(*this);
     for (std::size_t t = 0; t < targets_.size(); ++t) {
-        Target& entry = *targets_[t];
-        for (std::size_t i = 0; i < entry.actions.size() && !entry.removed; ++i) {
-            if (!entry.actions[i].stopped) {
-                stop(entry, entry.actions[i]);
-            }
-        }
+        stopAll(*targets_[t]);
     }
 }
 
@@ -150,9 +141,12 @@ void ActionManager::settle() {
         for (auto& entry : targets_) {
             std::erase_if(entry->actions, [](const Running& running) { return running.stopped; });
         }
-        for (Action* action : std::exchange(toRelease_, {})) {
+        // Swapped with a list kept for the purpose, so that letting go allocates nothing.
+        std::swap(toRelease_, releasing_);
+        for (Action* action : releasing_) {
             action->release();
         }
+        releasing_.clear();
         if (!hasStopped_) {
             break;
         }

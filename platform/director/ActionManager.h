@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,12 +51,15 @@ class ActionManager {
     class Busy;
 
     void stop(Target& target, Running& running);
+    void stopFirstMatching(const Node* target, const std::function<bool(const Action&)>& matches);
+    void stopAll(Target& entry);
     void settle();
 
     std::vector<std::unique_ptr<Target>> targets_; // order of each node's first action
     std::unordered_map<const Node*, Target*> byNode_;
     std::vector<Action*> toRelease_;
-    bool hasStopped_ = false; // some entry is marked stopped and waits to be erased
+    std::vector<Action*> releasing_; // what settle() lets go of now
+    bool hasStopped_ = false;        // some entry is marked stopped and waits to be erased
     int busy_ = 0;
 };
 

@@ -52,7 +52,8 @@ class ChildSnapshot {
 // degrees has an exact bounding box.
 std::pair<float, float> sinCosDegrees(float degrees) {
     const double quarterTurns = degrees / 90.0;
-    if (quarterTurns == std::floor(quarterTurns)) {
+    // An infinite angle is no quarter turn (and its remainder could not be counted).
+    if (std::isfinite(quarterTurns) && quarterTurns == std::floor(quarterTurns)) {
         switch (static_cast<long long>(std::fmod(quarterTurns, 4.0) + 4.0) % 4) {
         case 0:
             return {0.0f, 1.0f};

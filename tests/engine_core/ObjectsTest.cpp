@@ -1,6 +1,8 @@
 #include "EngineCoreFixture.h"
+#include "platform/base/Array.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Object.h"
+#include "platform/base/Ref.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,6 +50,29 @@ TEST_F(ObjectsTest, EveryFrameEndsWithADrain) {
     (void)(new Tracked([&] { ++freed; }))->autorelease();
     runFrames(1);
     EXPECT_EQ(freed, 1);
+}
+
+TEST_F(ObjectsTest, ArraysAndRefsKeepTheirObjectsUntilTheyLetGo) {
+    int freed = 0;
+    auto make = [&] {
+        return static_cast<Tracked*>((new Tracked([&] { ++freed; }))->autorelease());
+    };
+    const Ref<Array<Tracked>> array = Array<Tracked>::create();
+    array->append(make());
+    array->append(make());
+    Ref<Tracked> single = make();
+    runFrames(1);
+    EXPECT_EQ(freed, 0);
+    array->clear();
+    EXPECT_EQ(freed, 2);
+    single = make();
+    EXPECT_EQ(freed, 3) << "a Ref lets go of what it held when it is given another object";
+    runFrames(1);
+    single.reset();
+    EXPECT_EQ(freed, 4);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(array->append(nullptr), "Array::append");
 }
 
 TEST(ObjectsWithoutEngine, AutoreleaseFailsNamingTheMissingStart) {
