@@ -12,14 +12,20 @@ namespace engine {
 
 namespace {
 
+// A composite made of a null action would fail on its first step, far from the cause.
+void requirePart(const Action* action, const char* composite) {
+    if (action == nullptr) {
+        std::fprintf(stderr, "%s::create: an action is null; check the create() that made it\n",
+                     composite);
+        std::abort();
+    }
+}
+
 std::vector<Ref<FiniteTimeAction>> retainParts(const char* composite,
                                                const std::vector<FiniteTimeAction*>& actions) {
     std::vector<Ref<FiniteTimeAction>> parts;
     for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            std::fprintf(stderr, "%s::create: an action is null\n", composite);
-            std::abort();
-        }
+        requirePart(action, composite);
         parts.emplace_back(action);
     }
     return parts;
@@ -187,10 +193,7 @@ Action* Spawn::clone() const {
 // --- RepeatForever ----------------------------------------------------------------------------
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
-    if (action == nullptr) {
-        std::fprintf(stderr, "RepeatForever::create: the action is null\n");
-        std::abort();
-    }
+    requirePart(action, "RepeatForever");
     return finishCreate(new RepeatForever(action), true);
 }
 
@@ -225,10 +228,7 @@ Action* RepeatForever::clone() const {
 // --- EaseInOut --------------------------------------------------------------------------------
 
 EaseInOut* EaseInOut::create(IntervalAction* action, float rate) {
-    if (action == nullptr) {
-        std::fprintf(stderr, "EaseInOut::create: the action is null\n");
-        std::abort();
-    }
+    requirePart(action, "EaseInOut");
     return finishCreate(new EaseInOut(action, rate), true);
 }
 
