@@ -23,7 +23,8 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 SDL_Surface* readPicture(const std::string& path, std::string& failure) {
     SDL_Surface* picture = toRgba(IMG_Load(path.c_str()));
     if (!picture) {
-        failure = IMG_GetError();
+        const char* reason = IMG_GetError();
+        failure = reason != nullptr && *reason != '\0' ? reason : "not a picture SDL_image reads";
     }
     return picture;
 }
