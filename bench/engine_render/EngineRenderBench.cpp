@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -66,8 +67,27 @@ engine::Scene* busyScene() {
     return scene;
 }
 
+// Whether every sprite and label has a picture: a missing file would draw nothing and make the
+// frame look faster than it is.
+bool everythingHasAPicture(const engine::Scene& scene) {
+    for (const engine::Node* child : scene.children()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child)) {
+            if (sprite->isEmpty()) {
+                return false;
+            }
+        } else if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
+            if (label->contentSize().width <= 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void BM_OffscreenFrame(benchmark::State& state) {
-    const auto assets = std::filesystem::temp_directory_path() / "bench_engine_render";
+    // Of this process alone, so that two runs at once do not remove each other's pictures.
+    const auto assets = std::filesystem::temp_directory_path() /
+                        ("bench_engine_render." + std::to_string(::getpid()));
     std::filesystem::create_directories(assets);
     const int sizes[5] = {48, 64, 96, 128, 80};
     for (int i = 0; i < 5; ++i) {
@@ -80,10 +100,14 @@ void BM_OffscreenFrame(benchmark::State& state) {
     engine::Engine& engine = engine::Engine::start(config);
     engine.sharedView().setFrameSize({1280, 800});
     engine.director().setView(&engine.sharedView());
-    engine.director().runWithScene(busyScene());
+    engine::Scene* scene = busyScene();
+    engine.director().runWithScene(scene);
     // The first frame uploads the pictures; the measured ones are the steady state.
     engine.director().drawFrame();
 
+    if (!everythingHasAPicture(*scene)) {
+        state.SkipWithError("a picture or the font is missing: the frame would draw too little");
+    }
     for (auto _ : state) {
         engine.director().drawFrame();
     }
