@@ -65,7 +65,7 @@ AudioEngine::~AudioEngine() {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    journal_.push_back({"playMusic", path, loop, 0});
+    record({"playMusic", path, loop, 0});
     music_ = path;
     musicPaused_ = false;
     musicLoop_ = loop;
@@ -84,7 +84,7 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void AudioEngine::stopBackgroundMusic() {
-    journal_.push_back({"stopMusic", "", false, 0});
+    record({"stopMusic", "", false, 0});
     music_.clear();
     musicPaused_ = false;
     musicLoop_ = false;
@@ -94,7 +94,7 @@ void AudioEngine::stopBackgroundMusic() {
 }
 
 void AudioEngine::pauseBackgroundMusic() {
-    journal_.push_back({"pauseMusic", "", false, 0});
+    record({"pauseMusic", "", false, 0});
     musicPaused_ = !music_.empty();
     if (device_) {
         Mix_PauseMusic();
@@ -102,7 +102,7 @@ void AudioEngine::pauseBackgroundMusic() {
 }
 
 void AudioEngine::resumeBackgroundMusic() {
-    journal_.push_back({"resumeMusic", "", false, 0});
+    record({"resumeMusic", "", false, 0});
     musicPaused_ = false;
     if (device_) {
         Mix_ResumeMusic();
@@ -110,7 +110,7 @@ void AudioEngine::resumeBackgroundMusic() {
 }
 
 void AudioEngine::preloadEffect(const std::string& path) {
-    journal_.push_back({"preloadEffect", path, false, 0});
+    record({"preloadEffect", path, false, 0});
     if (!device_) {
         checkExists(path);
         return;
@@ -129,7 +129,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     const unsigned handle = nextHandle_;
     // Handles start at one and skip zero when they wrap, so zero never names an effect.
     nextHandle_ = nextHandle_ == ~0U ? 1 : nextHandle_ + 1;
-    journal_.push_back({"playEffect", path, loop, handle});
+    record({"playEffect", path, loop, handle});
     if (!device_) {
         checkExists(path);
         return handle;
@@ -153,7 +153,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
 }
 
 void AudioEngine::stopEffect(unsigned handle) {
-    journal_.push_back({"stopEffect", "", false, handle});
+    record({"stopEffect", "", false, handle});
     if (!device_ || handle == 0) {
         return;
     }
@@ -167,7 +167,7 @@ void AudioEngine::stopEffect(unsigned handle) {
 }
 
 void AudioEngine::stopAllEffects() {
-    journal_.push_back({"stopAllEffects", "", false, 0});
+    record({"stopAllEffects", "", false, 0});
     if (device_) {
         Mix_HaltChannel(-1);
         std::fill(device_->channelHandles.begin(), device_->channelHandles.end(), 0U);
@@ -189,6 +189,14 @@ void AudioEngine::checkExists(const std::string& path) {
 
 std::vector<AudioEngine::JournalEntry> AudioEngine::takeJournal() {
     return std::exchange(journal_, {});
+}
+
+void AudioEngine::record(JournalEntry entry) {
+    // Nothing may take the journal in a long session, so only the latest calls are kept.
+    if (journal_.size() >= kJournalLimit) {
+        journal_.erase(journal_.begin(), journal_.begin() + kJournalLimit / 2);
+    }
+    journal_.push_back(std::move(entry));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -43,6 +44,8 @@ class AudioEngine {
 
     [[nodiscard]] bool hasOutput() const { return deviceOpen_; }
     [[nodiscard]] const std::vector<JournalEntry>& journal() const { return journal_; }
+    // The journal keeps at most this many of the latest calls.
+    static constexpr std::size_t kJournalLimit = 4096;
     // Returns the journal and starts a new one.
     std::vector<JournalEntry> takeJournal();
 
@@ -57,6 +60,8 @@ class AudioEngine {
     bool musicPaused_ = false;
     bool musicLoop_ = false;
     unsigned nextHandle_ = 1;
+    void record(JournalEntry entry);
+
     std::vector<JournalEntry> journal_;
     std::set<std::string> reportedMissing_;
     struct Device;

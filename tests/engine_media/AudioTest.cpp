@@ -56,6 +56,18 @@ class AudioTest : public ::testing::TestWithParam<bool> {
     EngineScope scope;
 };
 
+TEST_P(AudioTest, AJournalNobodyTakesKeepsOnlyTheLatestCalls) {
+    const std::size_t calls = AudioEngine::kJournalLimit * 3 + 7;
+    for (std::size_t i = 0; i < calls; ++i) {
+        audio().stopAllEffects();
+    }
+    audio().playBackgroundMusic("sounds/song.wav", true);
+    const auto& journal = audio().journal();
+    EXPECT_LE(journal.size(), AudioEngine::kJournalLimit);
+    EXPECT_GE(journal.size(), AudioEngine::kJournalLimit / 2);
+    EXPECT_EQ(journal.back().call, "playMusic");
+}
+
 TEST_P(AudioTest, JournalsEveryCallWithHandlesFromOne) {
     EXPECT_EQ(audio().hasOutput(), GetParam());
     audio().preloadEffect("sounds/tap.wav");
