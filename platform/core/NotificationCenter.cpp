@@ -30,8 +30,10 @@ void NotificationCenter::post(const std::string& name, Object* payload) {
         }
     }
     for (auto& [id, handler] : called) {
-        const bool stillRegistered = std::any_of(observers_.begin(), observers_.end(),
-                                                 [id](const Observer& o) { return o.id == id; });
+        const std::uint64_t observerId = id;
+        const bool stillRegistered =
+            std::any_of(observers_.begin(), observers_.end(),
+                        [observerId](const Observer& o) { return o.id == observerId; });
         if (stillRegistered) {
             handler(payload);
         }
