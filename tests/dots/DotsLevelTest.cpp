@@ -3,10 +3,15 @@
 #include "dots/DotsTestSupport.h"
 #include "games/dots/GameDots.h"
 #include "harness/NodeQueries.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/View.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace {
@@ -39,6 +44,24 @@ TEST_F(DotsLevel, levelOneOnTheDesignWindow) {
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0]->position(), (engine::Vec2{0, 0}));
     EXPECT_EQ(outline[0]->anchorPoint(), (engine::Vec2{0, 0}));
+    // The outline shares the dots' z-order but came after them and the letter pictures, so it
+    // is drawn over both.
+    const std::vector<engine::Node*>& inPlay = dots[0]->parent()->children();
+    const auto drawnAt = [&inPlay](const engine::Node* node) {
+        return std::find(inPlay.begin(), inPlay.end(), node) - inPlay.begin();
+    };
+    EXPECT_EQ(outline[0]->zOrder(), -1);
+    EXPECT_EQ(dots[14]->zOrder(), -1);
+    EXPECT_GT(drawnAt(outline[0]), drawnAt(dots[14]));
+    EXPECT_GT(drawnAt(outline[0]), drawnAt(letterPicture(14)));
+
+    // The star burst waits out of sight, hanging below the bottom edge.
+    engine::Sprite* burst = explosion();
+    EXPECT_EQ(burst->frameName(), "explo1.png");
+    EXPECT_EQ(burst->anchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(burst->position(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(burst->zOrder(), 0);
+    EXPECT_LE(worldBox(*burst).maxY(), 0);
 
     // The alphabet starts at (346, 25); each letter follows the previous one's width plus 30,
     // on whole pixels, with its shadow 3 to the right and 4 below.
@@ -54,6 +77,34 @@ TEST_F(DotsLevel, levelOneOnTheDesignWindow) {
     EXPECT_EQ(shadow->position(), (engine::Vec2{349, 21}));
     EXPECT_EQ(shadow->color(), (engine::Color3{0, 0, 0}));
     EXPECT_EQ(shadow->opacity(), 40);
+}
+
+// Relative luminance of a colour, 0 for black to 1 for white, as contrast ratios of text
+// are reckoned.
+double luminance(engine::Color4 color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+TEST_F(DotsLevel, darkBlueLettersReadOverTheFloorBehindTheAlphabet) {
+    startDots();
+    startLevel(1);
+    game.frames(1);
+    const double letter = luminance({9, 52, 110, 255});
+    // Between each two pending letters (the marker rings the first), at their middle height.
+    for (int i = 1; i + 1 < kDotCount; ++i) {
+        const engine::Rect left = bottomLetter(i)->boundingBox();
+        const engine::Rect right = bottomLetter(i + 1)->boundingBox();
+        const engine::Vec2 between{(left.maxX() + right.minX()) / 2,
+                                   left.minY() + left.size.height / 2};
+        const double floor = luminance(pixelAt(between));
+        // 3:1 is the least contrast that large lettering needs to read.
+        EXPECT_GE((floor + 0.05) / (letter + 0.05), 3.0)
+            << "between " << bottomLetter(i)->text() << " and " << bottomLetter(i + 1)->text();
+    }
 }
 
 TEST_F(DotsLevel, twiceAsLargeWindowDoublesPositionsAndSizes) {
@@ -92,6 +143,59 @@ TEST_F(DotsLevel, twiceAsLargeWindowDoublesPositionsAndSizes) {
     }
     EXPECT_EQ(bottomLetter(0)->position(), (engine::Vec2{692, 50}));
     EXPECT_FLOAT_EQ(bottomLetter(0)->fontSize(), 72);
+}
+
+TEST_F(DotsLevel, windowOfOtherProportionsScalesEachPartByItsOwnFactor) {
+    // sx = 1.484375 and sy = 1.25, so smin = 1.25 and smax = 1.484375; several products are
+    // fractions that the alphabet's layout cuts to whole pixels.
+    startDots(1900, 1000);
+    startLevel(1);
+    engine::Sprite* outline = game.findByFrame("tegning_01a.png").at(0);
+    engine::Label* a = bottomLetter(0);
+    engine::Label* shadowOfA = game.findByText("A").front();
+
+    struct Case {
+        const char* what;
+        float actual;
+        float expected;
+    };
+    const Case cases[] = {
+        {"dot x: 1490 x 0.588 sx", dot(0)->position().x,
+         static_cast<float>(1490 * 0.588 * 1.484375)},
+        {"dot y: (800 - 247 x 0.505) sy", dot(0)->position().y,
+         static_cast<float>((800 - 247 * 0.505) * 1.25)},
+        {"dot scale: smin", dot(0)->scale(), 1.25f},
+        {"letter picture scale: 0.45 smin", letterPicture(0)->scale(), 0.5625f},
+        {"outline scale x: sx", outline->scaleX(), 1.484375f},
+        {"outline scale y: sy", outline->scaleY(), 1.25f},
+        {"star burst scale: smax", explosion()->scale(), 1.484375f},
+        {"marker scale: smin", letterMarker()->scale(), 1.25f},
+        {"alphabet x: trunc(346 sx = 513.59)", a->position().x, 513},
+        {"alphabet y: trunc(25 sy = 31.25)", a->position().y, 31},
+        {"font size: 36 smin", a->fontSize(), 45},
+        {"shadow x: 3 sx to the right", shadowOfA->position().x, 517.453125f},
+        {"shadow y: 4 sy below", shadowOfA->position().y, 26},
+        {"marker over A, lifted by trunc(4 sx = 5.94)", letterMarker()->position().y,
+         31 + a->boundingBox().size.height / 2 + 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.actual, c.expected) << c.what;
+    }
+    // Each letter follows the one before by its width and a gap of trunc(30 sx = 44.53).
+    float x = 513;
+    for (int i = 0; i < kDotCount; ++i) {
+        EXPECT_EQ(bottomLetter(i)->position().x, x) << bottomLetter(i)->text();
+        x = std::trunc(x + bottomLetter(i)->boundingBox().size.width + 44);
+    }
+
+    joinDots(2);
+    game.frames(1);
+    const engine::LineState& lines = game.engine().sharedView().renderer().lineState();
+    EXPECT_FLOAT_EQ(lines.width, 5.9375f) << "4 smax";
+    EXPECT_EQ(lines.color, (engine::Color4{0, 0, 0, 255}));
+    EXPECT_EQ(lines.blend,
+              (engine::BlendFunc{engine::BlendFactor::One, engine::BlendFactor::OneMinusSrcAlpha}));
+    EXPECT_TRUE(lines.blending);
 }
 
 TEST_F(DotsLevel, eachLevelShowsItsOwnDrawingAndDots) {

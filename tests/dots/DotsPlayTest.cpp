@@ -108,28 +108,73 @@ TEST_F(DotsPlay, hitAreaReachesTwentyPixelsLeftAndBelowAndSixtyRightAndAbove) {
         // in the hit area of dot 1, the next in index order.
         std::vector<std::string> effects;
     };
+    struct Window {
+        int width;
+        int height;
+        std::vector<Case> cases;
+    };
     const std::vector<std::string> none;
     const std::vector<std::string> correct{kCorrectSound};
     const std::vector<std::string> wrong{kWrongSound};
-    // On level 1, dot 1's hit area also covers the points 50 and 61 pixels right of dot 0.
-    const Case cases[] = {
-        {"50 right", 50, 0, correct},  {"61 right", 61, 0, wrong},   {"19 left", -19, 0, correct},
-        {"21 left", -21, 0, none},     {"59 above", 0, 59, correct}, {"61 above", 0, 61, none},
-        {"19 below", 0, -19, correct}, {"21 below", 0, -21, none},
+    const Window windows[] = {
+        // On level 1, dot 1's hit area also covers the points 50 and 61 pixels right of dot 0:
+        // the first dot in index order counts.
+        {1280,
+         800,
+         {{"50 right", 50, 0, correct},
+          {"61 right", 61, 0, wrong},
+          {"19 left", -19, 0, correct},
+          {"21 left", -21, 0, none},
+          {"59 above", 0, 59, correct},
+          {"61 above", 0, 61, none},
+          {"19 below", 0, -19, correct},
+          {"21 below", 0, -21, none}}},
+        // The margins are window pixels: a twice as large window keeps them.
+        {2560,
+         1600,
+         {{"50 right", 50, 0, correct},
+          {"61 right", 61, 0, none},
+          {"21 left", -21, 0, none},
+          {"61 above", 0, 61, none},
+          {"21 below", 0, -21, none}}},
     };
-    startDots();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        startLevel(1);
-        const engine::Rect box = worldBox(*dot(0));
-        const float centreX = box.minX() + box.size.width / 2;
-        const float centreY = box.minY() + box.size.height / 2;
-        const float x = c.dx > 0 ? box.maxX() + c.dx : c.dx < 0 ? box.minX() + c.dx : centreX;
-        const float y = c.dy > 0 ? box.maxY() + c.dy : c.dy < 0 ? box.minY() + c.dy : centreY;
-        game.tap(x, y);
-        EXPECT_EQ(takeEffects(), c.effects);
-        EXPECT_EQ(dot(0)->frameName(), c.effects == correct ? kJoinedDot : kAwaitedDot);
+    for (const Window& window : windows) {
+        startDots(window.width, window.height);
+        for (const Case& c : window.cases) {
+            SCOPED_TRACE(testing::Message()
+                         << window.width << "x" << window.height << " " << c.where);
+            startLevel(1);
+            const engine::Rect box = worldBox(*dot(0));
+            const float centreX = box.minX() + box.size.width / 2;
+            const float centreY = box.minY() + box.size.height / 2;
+            const float x = c.dx > 0 ? box.maxX() + c.dx : c.dx < 0 ? box.minX() + c.dx : centreX;
+            const float y = c.dy > 0 ? box.maxY() + c.dy : c.dy < 0 ? box.minY() + c.dy : centreY;
+            game.tap(x, y);
+            EXPECT_EQ(takeEffects(), c.effects);
+            EXPECT_EQ(dot(0)->frameName(), c.effects == correct ? kJoinedDot : kAwaitedDot);
+        }
     }
+}
+
+TEST_F(DotsPlay, aJoinWithinTheStarBurstStartsItAfreshOverTheNewLetter) {
+    startDots();
+    startLevel(1);
+    touchDot(0);
+    game.seconds(0.6);
+    const engine::Vec2 bCorner = letterPicture(1)->position();
+    const engine::Size bSize = letterPicture(1)->boundingBox().size;
+    touchDot(1);
+
+    // The first burst would have ended 1.25 s after the first join; the second runs its own
+    // 1.25 s from the start.
+    engine::Sprite* burst = explosion();
+    game.seconds(0.7);
+    EXPECT_TRUE(burst->isVisible());
+    EXPECT_EQ(burst->frameName(), "explo9.png");
+    EXPECT_EQ(burst->position(),
+              (engine::Vec2{bCorner.x - bSize.width / 2, bCorner.y + bSize.height / 4}));
+    game.seconds(0.6);
+    EXPECT_FALSE(burst->isVisible());
 }
 
 TEST_F(DotsPlay, joinedDotIsDeadAndPendingDotWarnsWhileTheAwaitedOneBlinksOn) {
