@@ -88,11 +88,14 @@ TEST_F(GameFlow, PlayLeadsToLevelSelectionWithItsMusic) {
 
 TEST_F(GameFlow, ALevelButtonStartsThatLevel) {
     startGame(12, 4);
-    playLevel(4);
+    openLevelSelection();
+    (void)harness.takeAudioJournal();
+    harness.tapNode(*levelButton(4));
     expectScreen(Screen::Playing);
     EXPECT_EQ(game->builtLevels(), (std::vector<int>{4}));
-    const auto music = musicCalls(harness.takeAudioJournal());
-    EXPECT_EQ(music.back(), std::string("playMusic ") + kPlayMusic + " loop");
+    EXPECT_EQ(
+        musicCalls(harness.takeAudioJournal()),
+        (std::vector<std::string>{"stopMusic", std::string("playMusic ") + kPlayMusic + " loop"}));
 }
 
 TEST_F(GameFlow, ALockedLevelButtonDoesNothing) {
@@ -188,17 +191,17 @@ TEST_P(ApplicationEnd, EndsTheApplication) {
     EXPECT_TRUE(harness.hasEnded());
 }
 
-std::string endingName(const testing::TestParamInfo<Ending>& info) {
+void PrintTo(Ending ending, std::ostream* out) {
     constexpr const char* names[] = {"BackKeyOnIntro", "IntroBackButton", "BackKeyOnLevelSelection",
                                      "BackKeyOnEndScreen"};
-    return names[static_cast<int>(info.param)];
+    *out << names[static_cast<int>(ending)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ApplicationEnd,
                          testing::Values(Ending::BackKeyOnIntro, Ending::IntroBackButton,
                                          Ending::BackKeyOnLevelSelection,
                                          Ending::BackKeyOnEndScreen),
-                         endingName);
+                         testing::PrintToStringParamName());
 
 TEST_F(GameFlow, AGameWithoutLevelsGoesThroughItsScreensWithoutLevelSelection) {
     startGame(0);

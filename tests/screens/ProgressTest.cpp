@@ -4,6 +4,7 @@
 #include "platform/scene/MenuItem.h"
 #include "screens/EndScreenLayer.h"
 #include "screens/GameLevelLayer.h"
+#include "screens/ProgressKey.h"
 
 namespace {
 
@@ -13,12 +14,13 @@ struct StoredProgress {
     std::vector<int> enabled;
 };
 
-std::string storedProgressName(const testing::TestParamInfo<StoredProgress>& info) {
-    const auto& [stored, levelCount, enabled] = info.param;
-    const std::string value = !stored       ? "Nothing"
-                              : *stored < 0 ? "Negative"
-                                            : std::to_string(*stored);
-    return value + "Of" + std::to_string(levelCount);
+// "Nothing", "Negative" or the stored number.
+std::string storedValueName(std::optional<int> stored) {
+    return !stored ? "Nothing" : *stored < 0 ? "Negative" : std::to_string(*stored);
+}
+
+void PrintTo(const StoredProgress& progress, std::ostream* out) {
+    *out << storedValueName(progress.stored) << "Of" << progress.levelCount;
 }
 
 class Unlocking : public ScreensFixture, public testing::WithParamInterface<StoredProgress> {};
@@ -36,21 +38,44 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredProgress{40, 9, levelsUpTo(9)},
                     // Stored progress is compared unsigned: a negative value unlocks everything.
                     StoredProgress{-1, 12, levelsUpTo(12)}),
-    storedProgressName);
+    testing::PrintToStringParamName());
 
-TEST_F(ScreensFixture, ReachingALevelBeyondTheProgressUnlocksExactlyOneMore) {
-    startGame(12, 3);
-    game->levelsScreen->updateLevel(5, 12);
-    EXPECT_EQ(hostCallsStartingWith("setInt"), (std::vector<std::string>{"setInt Test_level 4"}));
-    EXPECT_EQ(enabledLevels(), levelsUpTo(4));
+struct ReachedLevel {
+    std::optional<int> stored;
+    int level;
+    // What updateLevel stores, if anything.
+    std::optional<int> storedNow;
+    std::vector<int> enabled;
+};
+
+void PrintTo(const ReachedLevel& reached, std::ostream* out) {
+    *out << storedValueName(reached.stored) << "StoredReaching" << reached.level;
 }
 
-TEST_F(ScreensFixture, ReachingAnUnlockedLevelStoresNothing) {
-    startGame(12, 3);
-    game->levelsScreen->updateLevel(3, 12);
-    EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
-    EXPECT_EQ(enabledLevels(), levelsUpTo(3));
+class Reaching : public ScreensFixture, public testing::WithParamInterface<ReachedLevel> {};
+
+TEST_P(Reaching, UnlocksAtMostOneLevelBeyondTheStoredProgress) {
+    const auto& [stored, level, storedNow, enabled] = GetParam();
+    startGame(12, stored);
+    game->levelsScreen->updateLevel(level, 12);
+    std::vector<std::string> expectedStores;
+    if (storedNow) {
+        expectedStores.push_back("setInt Test_level " + std::to_string(*storedNow));
+    }
+    EXPECT_EQ(hostCallsStartingWith("setInt"), expectedStores);
+    EXPECT_EQ(enabledLevels(), enabled);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Reaching,
+    testing::Values(ReachedLevel{3, 5, 4, levelsUpTo(4)}, ReachedLevel{3, 4, 4, levelsUpTo(4)},
+                    ReachedLevel{3, 3, std::nullopt, levelsUpTo(3)},
+                    // Read back without a stored value, the progress counts as 0 here.
+                    ReachedLevel{std::nullopt, 2, 1, {1}},
+                    // Compared unsigned, a negative value lies beyond every level.
+                    ReachedLevel{-1, 5, std::nullopt, levelsUpTo(12)},
+                    ReachedLevel{12, 13, 13, levelsUpTo(12)}),
+    testing::PrintToStringParamName());
 
 TEST_F(ScreensFixture, PassingAFreshGamesFirstLevelUnlocksTheSecond) {
     startGame(12);
@@ -78,5 +103,42 @@ TEST_F(ScreensFixture, PassingTheLastLevelStoresNothingAndKeepsTheLayout) {
     EXPECT_TRUE(isShown(*game->endScreen));
     EXPECT_FALSE(endNextButton()->isVisible());
 }
+
+// The layout the end screen was given at set-up is the one passing the last level shows.
+TEST_F(ScreensFixture, PassingTheLastLevelFirstShowsThePassedLayout) {
+    startGame(12, 12);
+    playLevel(12);
+    game->levelPassed();
+    EXPECT_TRUE(isShown(*endNextButton()));
+    EXPECT_EQ(endBackButton()->position(), (engine::Vec2{415, 397}));
+    EXPECT_EQ(endNextButton()->position(), (engine::Vec2{865, 397}));
+}
+
+struct KeyCase {
+    const char* name;
+    std::string gameName;
+    std::string key;
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
+
+class ProgressKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(ProgressKeys, AreTheGameNameWithLevelCutToTheBuffer) {
+    const auto& [name, gameName, key] = GetParam();
+    NameBuffer buffer;
+    makeProgressKey(gameName.c_str(), buffer);
+    EXPECT_EQ(std::string(buffer), key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProgressKeys,
+    testing::Values(KeyCase{"Dots", "Dots", "Dots_level"},
+                    // 122 + 6 characters leave no room for the terminating zero.
+                    KeyCase{"OneTooLong", std::string(122, 'g'), std::string(122, 'g') + "_leve"},
+                    KeyCase{"FarTooLong", std::string(300, 'g'), std::string(127, 'g')}),
+    testing::PrintToStringParamName());
 
 } // namespace

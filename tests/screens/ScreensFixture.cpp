@@ -9,6 +9,8 @@
 #include "screens/GameLevelLayer.h"
 #include "screens/StartGameLayer.h"
 
+#include <cmath>
+
 void ScreensFixture::startGame(int levelCount, std::optional<int> storedProgress, int width,
                                int height) {
     harness.start(0, width, height);
@@ -100,10 +102,20 @@ void ScreensFixture::playLevel(int level) {
     harness.frames(1);
 }
 
-std::string windowName(const testing::TestParamInfo<Window>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {
     return worldCentre(*node);
+}
+
+testing::AssertionResult isNear(engine::Vec2 actual, engine::Vec2 expected) {
+    constexpr float tolerance = 1e-3f;
+    if (std::abs(actual.x - expected.x) <= tolerance &&
+        std::abs(actual.y - expected.y) <= tolerance) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not ("
+                                       << expected.x << ", " << expected.y << ")";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,15 +46,18 @@ class ScreensFixture : public testing::Test {
     TestGame* game = nullptr;
 };
 
-// A window size, named "1280x800" in test names.
+// A window size, printed (and so named in test names) as "1280x800".
 struct Window {
     int width;
     int height;
 };
-[[nodiscard]] std::string windowName(const testing::TestParamInfo<Window>& info);
+void PrintTo(const Window& window, std::ostream* out);
 
 // The levels 1 to n.
 [[nodiscard]] std::vector<int> levelsUpTo(int n);
 
 // A point at the centre of a node in window coordinates, for comparisons.
 [[nodiscard]] engine::Vec2 centreOf(const engine::Node* node);
+
+// Whether two points agree to a thousandth of a pixel; the message shows both.
+[[nodiscard]] testing::AssertionResult isNear(engine::Vec2 actual, engine::Vec2 expected);

@@ -36,6 +36,7 @@ TEST_P(Screenshots, OfEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshots,
-                         testing::Values(Window{1280, 800}, Window{2048, 1536}), windowName);
+                         testing::Values(Window{1280, 800}, Window{2048, 1536}),
+                         testing::PrintToStringParamName());
 
 } // namespace

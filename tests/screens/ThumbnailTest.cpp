@@ -5,6 +5,7 @@
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/MenuItem.h"
+#include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
 
 #include <algorithm>
@@ -29,9 +30,18 @@ TEST_P(Thumbnails, OtherContentReleasesThePicturesBeforeTheHostLeaves) {
         ++clearings;
         callsBeforeClearing = harness.takeHostCalls();
     };
+    (void)harness.takeAudioJournal();
     harness.tapNode(*button(game->endScreen, GetParam()));
 
     EXPECT_EQ(clearings, 1);
+    // The effects stop; the music plays on while the host opens the content.
+    std::vector<std::string> soundStops;
+    for (const auto& entry : harness.takeAudioJournal()) {
+        if (entry.call.starts_with("stop")) {
+            soundStops.push_back(entry.call);
+        }
+    }
+    EXPECT_EQ(soundStops, (std::vector<std::string>{"stopAllEffects"}));
     EXPECT_TRUE(std::none_of(callsBeforeClearing.begin(), callsBeforeClearing.end(),
                              [](const std::string& call) { return call.starts_with("goTo"); }));
     EXPECT_EQ(hostCallsStartingWith("goToOtherActivity"),
@@ -63,6 +73,14 @@ TEST_F(Thumbnails, AMiddleGameStartsThroughANewLoadingScreen) {
     EXPECT_EQ(harness.countLogLines("TestGame::onExitTransitionStarted"), 1u);
     EXPECT_EQ(harness.engine().spriteFrameCache().size(), 0u);
     EXPECT_EQ(harness.takeHostCalls().front(), "getSelectedGame");
+}
+
+TEST_F(ScreensFixture, AThumbnailNameTooLongForTheBufferIsCutShort) {
+    startGame(12);
+    engine::MenuItem* item = game->endScreen->getMenuItem(std::string(300, 'n').c_str(), 2);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->normalImage()->fileName(), "thumbs/" + std::string(120, 'n'));
+    EXPECT_EQ(item->pressedImage()->fileName(), item->normalImage()->fileName());
 }
 
 } // namespace
