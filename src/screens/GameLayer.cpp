@@ -256,7 +256,7 @@ bool GameLayer::isPlaying() const {
     return playLayer && !introScreen && !isShown(levelsScreen) && !isShown(endScreen);
 }
 
-void GameLayer::progressKey(char (&key)[128]) const {
+void GameLayer::progressKey(NameBuffer& key) const {
     makeProgressKey(gameName, key);
 }
 

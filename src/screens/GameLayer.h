@@ -5,6 +5,7 @@
 #include "platform/scene/Layer.h"
 #include "screens/EndScreenDelegate.h"
 #include "screens/GameLevelDelegate.h"
+#include "screens/ProgressKey.h"
 #include "screens/StartGameDelegate.h"
 
 #include <string>
@@ -124,7 +125,7 @@ class GameLayer : public engine::Layer,
     // Whether a level is being played (no screen is up).
     [[nodiscard]] bool isPlaying() const;
     // Builds the progress key "%s_level" from gameName in a 128-byte buffer.
-    void progressKey(char (&key)[128]) const;
+    void progressKey(NameBuffer& key) const;
 
     // The window's factors, not the node's own scale.
     using ScaleFactors::scaleX;
