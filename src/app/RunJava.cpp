@@ -1,9 +1,11 @@
 #include "app/RunJava.h"
 
+#include "app/JavaText.h"
 #include "platform/base/Object.h"
 #include "platform/jni/JniSupport.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,10 +45,13 @@ class HostMethod {
     const char* name_;
 };
 
-// A new Java string made from a C string; deletes its local reference when it goes.
+// A new Java string made from a C string (null stays null); deletes its local reference when
+// it goes.
 class JavaString {
   public:
-    JavaString(JNIEnv* env, const char* text) : env_(env), string_(env->NewStringUTF(text)) {}
+    JavaString(JNIEnv* env, const char* text)
+        : env_(env), string_(JavaText::newString(env, text)),
+          failed_(text != nullptr && string_ == nullptr) {}
     JavaString(const JavaString&) = delete;
     JavaString& operator=(const JavaString&) = delete;
     ~JavaString() {
@@ -55,10 +60,14 @@ class JavaString {
         }
     }
     [[nodiscard]] jstring get() const { return string_; }
+    // Whether the VM could not make the string; its exception is pending, and the host method
+    // is then not called.
+    [[nodiscard]] bool failed() const { return failed_; }
 
   private:
     JNIEnv* env_;
     jstring string_;
+    bool failed_;
 };
 
 // Text handed out as a C string; the autorelease pool owns it until the end of the frame.
@@ -76,16 +85,11 @@ class PooledText : public engine::Object {
 
 // The UTF-8 text of a string returned by the host, or null; deletes the returned reference.
 const char* takeText(JNIEnv* env, jstring string) {
-    if (string == nullptr) {
-        return nullptr;
+    const std::optional<std::string> text = JavaText::toUtf8(env, string);
+    if (string != nullptr) {
+        env->DeleteLocalRef(string);
     }
-    const char* utf = env->GetStringUTFChars(string, nullptr);
-    const char* text = utf != nullptr ? PooledText::keep(utf) : nullptr;
-    if (utf != nullptr) {
-        env->ReleaseStringUTFChars(string, utf);
-    }
-    env->DeleteLocalRef(string);
-    return text;
+    return text ? PooledText::keep(*text) : nullptr;
 }
 
 int callStaticInt(const char* name) {
@@ -112,6 +116,10 @@ void callStaticVoidWithStringAndInt(const char* name, const char* text, int valu
         return;
     }
     JavaString javaText(method.env(), text);
+    if (javaText.failed()) {
+        method.clearException();
+        return;
+    }
     method.env()->CallStaticVoidMethod(method.classRef(), method.id(), javaText.get(),
                                        static_cast<jint>(value));
     method.clearException();
@@ -128,7 +136,9 @@ const char* callStaticText(const char* name, const char* signature, Args... args
     if (method.clearException()) {
         return nullptr;
     }
-    return takeText(method.env(), result);
+    const char* text = takeText(method.env(), result);
+    // The VM may have run out of memory for the characters.
+    return method.clearException() ? nullptr : text;
 }
 
 } // namespace
@@ -147,6 +157,10 @@ int RunJava::getIntJNI(const char* key, int defaultValue) {
         return 0;
     }
     JavaString javaKey(method.env(), key);
+    if (javaKey.failed()) {
+        method.clearException();
+        return 0;
+    }
     const jint result = method.env()->CallStaticIntMethod(
         method.classRef(), method.id(), javaKey.get(), static_cast<jint>(defaultValue));
     return method.clearException() ? 0 : result;
@@ -192,7 +206,8 @@ void RunJava::goToOtherActivity(const char* which, int item) {
         // Without an activity there is nothing to call the instance method on.
         return;
     }
-    const char* leave = std::strcmp(which, "back") == 0 ? "goBack" : "goToOtherActivity";
+    const bool back = which != nullptr && std::strcmp(which, "back") == 0;
+    const char* leave = back ? "goBack" : "goToOtherActivity";
     HostMethod method = HostMethod::findInstance(leave, "(I)V");
     if (method.found()) {
         env->CallVoidMethod(context, method.id(), static_cast<jint>(item));

@@ -5,6 +5,8 @@
 // it on the current thread and converts the result. When the class or the method is missing,
 // or the method throws (the exception is cleared), the operation yields the default result
 // named below and the caller goes on. Local references the operation creates are deleted.
+// C string arguments reach the host as new Java strings with the same characters (a null
+// pointer as null); strings the host returns come back as UTF-8 (see JavaText.h).
 class RunJava {
   public:
     RunJava() = delete;
@@ -38,8 +40,9 @@ class RunJava {
     static void setGameId(int id);
 
     // Asks the host activity (from "cppGetContext" "()Ljava/lang/Object;") to leave: `which`
-    // "back" calls its "goBack" "(I)V" with `item`, anything else its "goToOtherActivity"
-    // "(I)V". Nothing happens when a method is missing or the host has no activity.
+    // "back" (compared byte by byte) calls its "goBack" "(I)V" with `item`, anything else (null
+    // included) its "goToOtherActivity" "(I)V". Nothing happens when a method is missing or the
+    // host has no activity.
     static void goToOtherActivity(const char* which, int item);
 
     // "setProxyActivity" "(Ljava/lang/String;I)V"; nothing when missing.

@@ -1,72 +1,31 @@
 #include "entry/JsonWriter.h"
 
+#include "app/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
-void appendEscape(std::string& out, std::uint32_t unit) {
-    std::array<char, 8> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "\\u%04x", static_cast<unsigned>(unit));
-    out += buffer.data();
+// A \u escape of one UTF-16 unit.
+void appendEscape(std::string& out, std::uint16_t unit) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHexDigits[(unit >> shift) & 0xf];
+    }
 }
 
-void appendCodePoint(std::string& out, std::uint32_t codePoint) {
+void appendCodePoint(std::string& out, char32_t codePoint) {
     if (codePoint < 0x10000) {
-        appendEscape(out, codePoint);
+        appendEscape(out, static_cast<std::uint16_t>(codePoint));
         return;
     }
-    codePoint -= 0x10000;
-    appendEscape(out, 0xd800 + (codePoint >> 10));
-    appendEscape(out, 0xdc00 + (codePoint & 0x3ff));
-}
-
-// Decodes one UTF-8 sequence starting at `text[i]` (not ASCII); advances `i` past it. A
-// malformed sequence yields U+FFFD for its first byte.
-std::uint32_t decodeUtf8(std::string_view text, std::size_t& i) {
-    constexpr std::uint32_t kReplacement = 0xfffd;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    std::uint32_t smallest = 0;
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2;
-        codePoint = lead & 0x1f;
-        smallest = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3;
-        codePoint = lead & 0x0f;
-        smallest = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xc0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3f);
-    }
-    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
-    if (codePoint < smallest || codePoint > 0x10ffff || surrogate) {
-        ++i;
-        return kReplacement;
-    }
-    i += length;
-    return codePoint;
+    const char32_t offset = codePoint - 0x10000;
+    appendEscape(out, static_cast<std::uint16_t>(0xd800 + (offset >> 10)));
+    appendEscape(out, static_cast<std::uint16_t>(0xdc00 + (offset & 0x3ff)));
 }
 
 } // namespace
@@ -110,7 +69,7 @@ JsonWriter& JsonWriter::string(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            appendCodePoint(text_, decodeUtf8(text, i));
+            appendCodePoint(text_, utf8::decode(text, i));
             continue;
         }
         ++i;
@@ -132,7 +91,7 @@ JsonWriter& JsonWriter::string(std::string_view text) {
             break;
         default:
             if (c < 0x20 || c == 0x7f) {
-                appendEscape(text_, c);
+                appendEscape(text_, static_cast<std::uint16_t>(c));
             } else {
                 text_ += static_cast<char>(c);
             }

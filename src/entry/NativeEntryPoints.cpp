@@ -1,5 +1,6 @@
 #include "entry/NativeEntryPoints.h"
 
+#include "app/JavaText.h"
 #include "entry/LibraryContext.h"
 #include "platform/jni/JniSupport.h"
 
@@ -41,21 +42,8 @@ void deliverTouches(TouchPhase phase, JNIEnv* env, jintArray ids, jfloatArray xs
     LibraryContext::instance().touches(phase, readTouches(env, ids, xs, ys));
 }
 
-std::optional<std::string> readString(JNIEnv* env, jstring text) {
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    const char* utf = env->GetStringUTFChars(text, nullptr);
-    if (utf == nullptr) {
-        return std::nullopt;
-    }
-    std::string result(utf);
-    env->ReleaseStringUTFChars(text, utf);
-    return result;
-}
-
 jstring newStringOrNull(JNIEnv* env, const std::optional<std::string>& text) {
-    return text ? env->NewStringUTF(text->c_str()) : nullptr;
+    return text ? JavaText::newString(env, text->c_str()) : nullptr;
 }
 
 } // namespace
@@ -116,7 +104,7 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
     JNIEnv* env, jclass /*type*/, jstring path) {
-    if (std::optional<std::string> root = readString(env, path)) {
+    if (std::optional<std::string> root = JavaText::toUtf8(env, path)) {
         LibraryContext::instance().engineConfig().assetRoot = *root;
     }
 }
@@ -142,7 +130,7 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(
 
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
     JNIEnv* env, jclass /*type*/, jstring pngPath) {
-    const std::optional<std::string> path = readString(env, pngPath);
+    const std::optional<std::string> path = JavaText::toUtf8(env, pngPath);
     return path && LibraryContext::instance().saveScreenshot(*path) ? JNI_TRUE : JNI_FALSE;
 }
 

@@ -4,13 +4,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/director/Director.h"
+#include "platform/render/LineDrawing.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/View.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Sprite.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,31 +22,33 @@ class Application : public testing::Test {
     GameHarness game;
 };
 
-bool journalHas(const std::vector<engine::AudioEngine::JournalEntry>& journal,
-                const std::string& call) {
-    return std::any_of(journal.begin(), journal.end(),
-                       [&](const engine::AudioEngine::JournalEntry& e) { return e.call == call; });
-}
-
 TEST_F(Application, ContextRecreationReloadsAndStartsTheNamedGameAfresh) {
     game.start(2);
     game.seconds(1.5);
     ASSERT_EQ(game.findByClass("GameDots").size(), 1u);
     ASSERT_EQ(game.findByClass("StartGameLayer").size(), 1u);
 
-    int posted = 0;
-    game.engine().notifications().addObserver(this, "event_come_to_foreground",
-                                              [&posted](engine::Object*) { ++posted; });
     const engine::Ref<engine::Texture> spinnerPicture =
         game.engine().textureCache().find("loading.png");
     ASSERT_TRUE(spinnerPicture);
     const unsigned generation = spinnerPicture->generation();
+    // What an observer of the notification finds: drawing state and textures already restored,
+    // the old game still running (the launch comes after), and no object with it.
+    int posted = 0;
+    game.engine().notifications().addObserver(
+        this, "event_come_to_foreground", [&](engine::Object* payload) {
+            ++posted;
+            EXPECT_EQ(payload, nullptr);
+            EXPECT_GT(spinnerPicture->generation(), generation);
+            EXPECT_EQ(game.engine().sharedView().renderer().lineState().width, 1.0f);
+            EXPECT_EQ(game.findByClass("GameDots").size(), 1u);
+        });
+    engine::gl::lineWidth(6);
     (void)game.takeHostCalls();
     (void)game.takeLog();
 
     game.loseContext();
     EXPECT_EQ(posted, 1);
-    EXPECT_GT(spinnerPicture->generation(), generation);
     // The game was dropped without its leaving handler; a new loading screen runs at once.
     EXPECT_EQ(game.countLogLines("GameDots::onExitTransitionStarted"), 0u);
     EXPECT_TRUE(game.findByClass("GameDots").empty());
@@ -81,10 +86,12 @@ TEST_F(Application, BackgroundPausesTheDirectorAndTheMusic) {
     game.seconds(0.5);
     EXPECT_GT(spinner->rotation(), angle);
 
-    const auto journal = game.takeAudioJournal();
-    EXPECT_TRUE(journalHas(journal, "pauseMusic"));
-    EXPECT_TRUE(journalHas(journal, "resumeMusic"));
-    EXPECT_FALSE(journalHas(journal, "stopAllEffects")) << "effects are left alone";
+    std::vector<std::string> audioCalls;
+    for (const engine::AudioEngine::JournalEntry& entry : game.takeAudioJournal()) {
+        audioCalls.push_back(entry.call);
+    }
+    EXPECT_EQ(audioCalls, (std::vector<std::string>{"pauseMusic", "resumeMusic"}))
+        << "only the music pauses and resumes; effects are left alone";
 }
 
 TEST_F(Application, ASeededRunEndsInTheSameStateEveryTime) {

@@ -1,8 +1,10 @@
+#include "BridgeCalls.h"
+#include "LocalReferenceCount.h"
 #include "app/RunJava.h"
 #include "harness/GameHarness.h"
+#include "harness/HostJvm.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,37 +20,26 @@ class HostBridge : public testing::Test {
     GameHarness game;
 };
 
-struct BridgeCall {
-    const char* operation;
-    std::function<void()> call;
-    std::vector<std::string> hostCalls;
-};
-
 TEST_F(HostBridge, EachOperationReachesItsHostMethodWithItsArguments) {
-    const std::vector<BridgeCall> calls = {
-        {"getSelectedGameJNI", [] { (void)RunJava::getSelectedGameJNI(); }, {"getSelectedGame"}},
-        {"setIntJNI", [] { RunJava::setIntJNI("Ice_level", 3); }, {"setInt Ice_level 3"}},
-        {"getIntJNI", [] { (void)RunJava::getIntJNI("Mars_level", 7); }, {"getInt Mars_level 7"}},
-        {"getLeftItem", [] { (void)RunJava::getLeftItem(); }, {"getLeftItem"}},
-        {"getMiddleItem", [] { (void)RunJava::getMiddleItem(3); }, {"getMiddleItem 3"}},
-        {"getRightItem", [] { (void)RunJava::getRightItem(); }, {"getRightItem"}},
-        {"isGame", [] { (void)RunJava::isGame(); }, {"isGame"}},
-        {"getGameId", [] { (void)RunJava::getGameId(); }, {"getGameId"}},
-        {"setGameId", [] { RunJava::setGameId(4); }, {"setGameId 4"}},
-        {"goToOtherActivity back",
-         [] { RunJava::goToOtherActivity("back", 0); },
-         {"cppGetContext", "goBack 0"}},
-        {"goToOtherActivity aaa",
-         [] { RunJava::goToOtherActivity("aaa", 2); },
-         {"cppGetContext", "goToOtherActivity 2"}},
-        {"setProxyActivity",
-         [] { RunJava::setProxyActivity("proxy", 1); },
-         {"setProxyActivity proxy 1"}},
-        {"terminateProcess", [] { RunJava::terminateProcess(); }, {"terminateProcess"}},
-    };
+    std::vector<BridgeCall> calls = everyBridgeCall();
+    calls.push_back({"goToOtherActivity Back (bytes compared exactly)",
+                     [] { RunJava::goToOtherActivity("Back", 0); },
+                     {"cppGetContext", "goToOtherActivity 0"}});
+    calls.push_back({"goToOtherActivity without a which",
+                     [] { RunJava::goToOtherActivity(nullptr, 1); },
+                     {"cppGetContext", "goToOtherActivity 1"}});
     for (const BridgeCall& c : calls) {
         c.call();
         EXPECT_EQ(game.takeHostCalls(), c.hostCalls) << c.operation;
+    }
+}
+
+TEST_F(HostBridge, DeletesEveryLocalReferenceItMakes) {
+    for (const BridgeCall& c : everyBridgeCall()) {
+        LocalReferenceCount references(HostJvm::env());
+        c.call();
+        EXPECT_GT(references.made(), 0u) << c.operation;
+        EXPECT_EQ(references.live(), 0u) << c.operation;
     }
 }
 

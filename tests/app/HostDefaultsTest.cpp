@@ -1,3 +1,5 @@
+#include "BridgeCalls.h"
+#include "LocalReferenceCount.h"
 #include "app/RunJava.h"
 #include "app/Settings.h"
 #include "harness/GameHarness.h"
@@ -25,6 +27,16 @@ TEST_F(HostThatCannotAnswer, LeavesTheLoadingScreenUp) {
     EXPECT_TRUE(game.findByClass("GameDots").empty());
     EXPECT_FALSE(game.engine().director().isInTransition());
     EXPECT_GT(game.countLogLines("HelloWorld tick:"), 0u);
+}
+
+TEST_F(HostThatCannotAnswer, DeletesEveryLocalReferenceItMakes) {
+    game.start(2);
+    for (const BridgeCall& c : everyBridgeCall()) {
+        LocalReferenceCount references(HostJvm::env());
+        c.call();
+        EXPECT_GT(references.made(), 0u) << c.operation;
+        EXPECT_EQ(references.live(), 0u) << c.operation;
+    }
 }
 
 TEST_F(HostThatCannotAnswer, EveryOperationYieldsItsDefault) {

@@ -138,14 +138,19 @@ TEST_F(LoadingScreen, CrossFadesIntoTheNamedGameAndStopsTicking) {
 
     game.frames(1);
     EXPECT_TRUE(game.engine().director().isInTransition());
-    game.seconds(0.5);
+    // The spinner stops as the fade begins, not when the loading screen goes.
+    EXPECT_EQ(game.countLogLines("HelloWorld::onExitTransitionStarted"), 1u);
+    const std::size_t ticks = game.countLogLines(kTickLine);
+    game.seconds(0.4);
+    EXPECT_TRUE(game.engine().director().isInTransition());
+    EXPECT_EQ(game.countLogLines(kTickLine), ticks);
+
+    game.seconds(0.1);
     game.frames(1);
     EXPECT_FALSE(game.engine().director().isInTransition());
     EXPECT_EQ(game.findByClass("GameDots").size(), 1u);
     EXPECT_TRUE(game.findByClass("HelloWorld").empty());
     EXPECT_EQ(game.countLogLines("HelloWorld::onExitTransitionStarted"), 1u);
-
-    const std::size_t ticks = game.countLogLines(kTickLine);
     game.seconds(1);
     EXPECT_EQ(game.countLogLines(kTickLine), ticks);
 }

@@ -58,6 +58,14 @@ TEST(TouchEntry, ReadsTheTouchesAsFarAsAllThreeArraysReach) {
     EXPECT_EQ(recorder->began[0].location, (engine::Vec2{100, 750}));
     EXPECT_EQ(recorder->began[1].id, 4);
     EXPECT_EQ(recorder->began[1].location, (engine::Vec2{200, 740}));
+
+    // A missing array carries no touches.
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(env, nullptr, idArray, nullptr,
+                                                                  yArray);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(env, nullptr, nullptr, nullptr,
+                                                                  nullptr);
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(recorder->began.size(), 2u);
 }
 
 } // namespace

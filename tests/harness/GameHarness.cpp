@@ -1,5 +1,6 @@
 #include "harness/GameHarness.h"
 
+#include "app/JavaText.h"
 #include "entry/NativeEntryPoints.h"
 #include "harness/HostJvm.h"
 #include "platform/base/AutoreleasePool.h"
@@ -26,10 +27,6 @@ std::filesystem::path makeStoreFolder() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
-}
-
-jstring newString(JNIEnv* env, const std::string& text) {
-    return env->NewStringUTF(text.c_str());
 }
 
 } // namespace
@@ -59,8 +56,8 @@ void GameHarness::start(int game, int width, int height, std::uint32_t seed) {
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
     EXPECT_EQ(JNI_OnLoad(HostJvm::vm(), nullptr), JNI_VERSION_1_4);
-    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(env, nullptr,
-                                                                  newString(env, GAMES_ASSET_DIR));
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
+        env, nullptr, JavaText::newString(env, GAMES_ASSET_DIR));
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(env, nullptr, kFrameStep);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(env, nullptr, seed);
@@ -216,13 +213,7 @@ std::string GameHarness::dumpScene() const {
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
     auto* dump = Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene(env, nullptr);
-    if (dump == nullptr) {
-        return {};
-    }
-    const char* utf = env->GetStringUTFChars(dump, nullptr);
-    std::string text(utf);
-    env->ReleaseStringUTFChars(dump, utf);
-    return text;
+    return JavaText::toUtf8(env, dump).value_or(std::string());
 }
 
 bool GameHarness::saveScreenshot(const std::string& pngPath) const {
@@ -230,7 +221,7 @@ bool GameHarness::saveScreenshot(const std::string& pngPath) const {
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
     return Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
-               env, nullptr, newString(env, pngPath)) == JNI_TRUE;
+               env, nullptr, JavaText::newString(env, pngPath.c_str())) == JNI_TRUE;
 }
 
 bool GameHarness::hasEnded() const {

@@ -1,5 +1,7 @@
 #include "harness/HostJvm.h"
 
+#include "app/JavaText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -53,7 +55,8 @@ const Jvm& jvm() {
 }
 
 // Calls a static method of the host class; fails the test when the host lacks it or it threw.
-// `call` returns the converted result; its local references go with the frame.
+// `call` returns the converted result, converting nothing once the method threw (no JNI call
+// may follow a pending exception); its local references go with the frame.
 template <class Call> auto callHost(const char* name, const char* signature, Call call) {
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
@@ -75,13 +78,7 @@ template <class Call> auto callHost(const char* name, const char* signature, Cal
 }
 
 std::string toString(JNIEnv* env, jstring text) {
-    if (text == nullptr) {
-        return {};
-    }
-    const char* utf = env->GetStringUTFChars(text, nullptr);
-    std::string result(utf);
-    env->ReleaseStringUTFChars(text, utf);
-    return result;
+    return JavaText::toUtf8(env, text).value_or(std::string());
 }
 
 } // namespace
@@ -101,7 +98,7 @@ JNIEnv* HostJvm::env() {
 void HostJvm::configureForTests(const std::string& storePath, int game) {
     callHost("configureForTests", "(Ljava/lang/String;I)V",
              [&](JNIEnv* e, jclass host, jmethodID method) {
-                 e->CallStaticVoidMethod(host, method, e->NewStringUTF(storePath.c_str()),
+                 e->CallStaticVoidMethod(host, method, JavaText::newString(e, storePath.c_str()),
                                          static_cast<jint>(game));
                  return 0;
              });
@@ -112,6 +109,9 @@ std::vector<std::string> HostJvm::takeCallLog() {
         "takeCallLog", "()[Ljava/lang/String;", [](JNIEnv* e, jclass host, jmethodID method) {
             auto* calls = static_cast<jobjectArray>(e->CallStaticObjectMethod(host, method));
             std::vector<std::string> result;
+            if (e->ExceptionCheck() == JNI_TRUE) {
+                return result;
+            }
             const jsize count = calls != nullptr ? e->GetArrayLength(calls) : 0;
             for (jsize i = 0; i < count; ++i) {
                 auto* call = static_cast<jstring>(e->GetObjectArrayElement(calls, i));
@@ -123,10 +123,11 @@ std::vector<std::string> HostJvm::takeCallLog() {
 }
 
 std::string HostJvm::storeAsJson() {
-    return callHost(
-        "storeAsJson", "()Ljava/lang/String;", [](JNIEnv* e, jclass host, jmethodID method) {
-            return toString(e, static_cast<jstring>(e->CallStaticObjectMethod(host, method)));
-        });
+    return callHost("storeAsJson", "()Ljava/lang/String;",
+                    [](JNIEnv* e, jclass host, jmethodID method) {
+                        auto* json = static_cast<jstring>(e->CallStaticObjectMethod(host, method));
+                        return e->ExceptionCheck() == JNI_TRUE ? std::string() : toString(e, json);
+                    });
 }
 
 bool HostJvm::takeComeBackRequest() {

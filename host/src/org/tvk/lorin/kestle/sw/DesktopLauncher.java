@@ -77,9 +77,15 @@ public final class DesktopLauncher {
         GamesRenderer.nativeSetHeadless(options.headless());
         GamesRenderer.nativeSetFixedStep(
                 options.headless() ? 1.0 / FrameTiming.FRAMES_PER_SECOND : 0);
+        long seed;
         if (options.seed() != null) {
-            GamesRenderer.nativeSetSeed(options.seed());
+            seed = options.seed();
+        } else {
+            // A new game every run; the line names the seed that replays this one.
+            seed = System.nanoTime() & 0xffffffffL;
+            HostLog.line("random seed " + seed + " (pass --seed " + seed + " to play it again)");
         }
+        GamesRenderer.nativeSetSeed(seed);
         Session session = new Session(game, options.width(), options.height(),
                 options.headless() ? FrameTiming.fixedStep() : FrameTiming.realClock());
         session.start();

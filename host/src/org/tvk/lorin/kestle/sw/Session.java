@@ -213,7 +213,7 @@ final class Session {
     private void saveScreenshot(String path, String where) {
         Path file = Path.of(path).toAbsolutePath();
         try {
-            Files.createDirectories(file.getParent());
+            createFolderOf(file);
         } catch (IOException e) {
             fail(where,
                     "screenshot " + path + " could not be saved (" + HostLog.reason(e) + ")");
@@ -242,10 +242,18 @@ final class Session {
         dump.put("host", GamesActivity.storeAsJsonObject());
         Path file = Path.of(path).toAbsolutePath();
         try {
-            Files.createDirectories(file.getParent());
+            createFolderOf(file);
             Files.writeString(file, Json.pretty(dump), StandardCharsets.UTF_8);
         } catch (IOException e) {
             fail(where, "dump " + path + " could not be written (" + HostLog.reason(e) + ")");
+        }
+    }
+
+    /** Creates the folders that lead to file; the root folder ("/") has none. */
+    private static void createFolderOf(Path file) throws IOException {
+        Path folder = file.getParent();
+        if (folder != null) {
+            Files.createDirectories(folder);
         }
     }
 

@@ -3,6 +3,7 @@ package org.tvk.lorin.kestle.sw;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.HashSet;
@@ -137,10 +138,10 @@ final class SessionScript {
             return new ScriptCommand.LoseContext();
         case "shot":
             args.expect("FILE.png");
-            return new ScriptCommand.Shot(words[1]);
+            return new ScriptCommand.Shot(args.fileName(1, "FILE.png"));
         case "dump":
             args.expect("FILE.json");
-            return new ScriptCommand.Dump(words[1]);
+            return new ScriptCommand.Dump(args.fileName(1, "FILE.json"));
         case "quit":
             args.expect();
             return new ScriptCommand.Quit();
@@ -217,6 +218,18 @@ final class SessionScript {
             } catch (NumberFormatException e) {
                 throw new IllegalArgumentException(name + " is out of range: " + word);
             }
+        }
+
+        /** A word that names a file on this system (no NUL character, for one). */
+        String fileName(int index, String name) {
+            String word = words[index];
+            try {
+                Path.of(word);
+            } catch (InvalidPathException e) {
+                throw new IllegalArgumentException(
+                        name + " is not a usable file name (" + e.getReason() + ")");
+            }
+            return word;
         }
 
         int id(int index) {

@@ -76,6 +76,9 @@ final class SessionScriptTests {
             {"shot", "s:1: shot takes 1 argument (shot FILE.png), got 0"},
             {"shot out/level 1.png", "s:1: shot takes 1 argument (shot FILE.png), got 2"},
             {"dump a.json b.json", "s:1: dump takes 1 argument (dump FILE.json), got 2"},
+            {"shot a\u0000b.png",
+                "s:1: FILE.png is not a usable file name (Nul character not allowed)"},
+            {"dump \u0000", "s:1: FILE.json is not a usable file name (Nul character not allowed)"},
         };
         for (String[] c : cases) {
             try {

@@ -162,6 +162,8 @@ final class SessionTests {
                 "host: s:1: the game library returned no scene dump object"},
             {"{}", "dump " + blocker.resolve("x.json"), "host: s:1: dump " + blocker.resolve(
                     "x.json") + " could not be written"},
+            {"{}", "dump /", "host: s:1: dump / could not be written"},
+            {"{}", "shot /", "host: s:1: screenshot / could not be saved"},
         };
         for (Object[] c : cases) {
             FakeGame game = new FakeGame();
