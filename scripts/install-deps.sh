@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # Toolchain
-    cmake ninja-build g++ clang clang-format pkg-config
+    # Toolchain; clang's sanitizer and libFuzzer runtimes (the fuzz targets) come apart from it
+    cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config
     # Engine layer: window, pictures, TrueType text, sound, property-list atlases
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev
     # The Java host, JNI and the tests' Java VM

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -52,6 +53,18 @@ std::optional<std::string_view> stringValue(plist_t dict, const char* key) {
     std::uint64_t length = 0;
     const char* text = plist_get_string_ptr(node, &length);
     return std::string_view(text, length);
+}
+
+// Whether every key and text of the tree is free of NUL characters. The binary form allows them,
+// but libplist aborts when asked for a dictionary key that holds one; its XML form writes every
+// character as it stands, so they show there first.
+bool holdsNoNulCharacter(plist_t root) {
+    char* xml = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    const bool clean = xml != nullptr && std::memchr(xml, '\0', length) == nullptr;
+    plist_to_xml_free(xml);
+    return clean;
 }
 
 // Reads the frames dictionary; the reason of the first fault goes to `fault`.
@@ -140,6 +153,11 @@ std::string siblingPath(const std::string& file, std::string_view sibling) {
     return folder + std::string(sibling);
 }
 
+std::size_t rejectAtlas(const std::string& plistPath, const std::string& why) {
+    logTagged("engine", "atlas %s: %s; no frames loaded from it", plistPath.c_str(), why.c_str());
+    return 0;
+}
+
 } // namespace
 
 SpriteFrameCache::SpriteFrameCache() = default;
@@ -151,24 +169,35 @@ std::size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPa
     if (!loadedAtlases_.insert(plistPath).second) {
         return 0;
     }
-    auto reject = [&](const std::string& why) {
-        logTagged("engine", "atlas %s: %s; no frames loaded from it", plistPath.c_str(),
-                  why.c_str());
-        return std::size_t{0};
-    };
-
     const auto data = readFile(Engine::current().assetPath(plistPath));
     if (!data) {
-        return reject("cannot read the file");
+        return rejectAtlas(plistPath, "cannot read the file");
     }
-    if (data->size() > std::numeric_limits<std::uint32_t>::max()) {
+    return addFramesOfAtlas(plistPath, *data);
+}
+
+std::size_t SpriteFrameCache::addSpriteFramesWithData(const std::string& plistPath,
+                                                      std::string_view data) {
+    if (!loadedAtlases_.insert(plistPath).second) {
+        return 0;
+    }
+    return addFramesOfAtlas(plistPath, data);
+}
+
+std::size_t SpriteFrameCache::addFramesOfAtlas(const std::string& plistPath,
+                                               std::string_view data) {
+    auto reject = [&](const std::string& why) { return rejectAtlas(plistPath, why); };
+    if (data.size() > std::numeric_limits<std::uint32_t>::max()) {
         return reject("the file is too large");
     }
     plist_t rawRoot = nullptr;
-    plist_from_memory(data->data(), static_cast<std::uint32_t>(data->size()), &rawRoot);
+    plist_from_memory(data.data(), static_cast<std::uint32_t>(data.size()), &rawRoot);
     const PlistOwner root(rawRoot);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT) {
         return reject("not a well-formed property list dictionary");
+    }
+    if (!holdsNoNulCharacter(root.get())) {
+        return reject("a key or text holds a NUL character");
     }
     plist_t frames = plist_dict_get_item(root.get(), "frames");
     if (!frames || plist_get_node_type(frames) != PLIST_DICT) {

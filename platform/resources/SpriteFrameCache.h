@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ class SpriteFrameCache {
     // Loads the frames of an atlas (an asset path); loading the same atlas again does nothing.
     // Returns the number of frames added.
     std::size_t addSpriteFramesWithFile(const std::string& plistPath);
+    // The same for atlas bytes already in memory: `plistPath` names the atlas in the log and in
+    // the once-only check, and its sheet is looked for beside it.
+    std::size_t addSpriteFramesWithData(const std::string& plistPath, std::string_view data);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame, or null; a missing name logs one warning per name.
     [[nodiscard]] SpriteFrame* spriteFrameByName(const std::string& name);
@@ -31,6 +35,8 @@ class SpriteFrameCache {
     [[nodiscard]] std::size_t size() const { return frames_.size(); }
 
   private:
+    std::size_t addFramesOfAtlas(const std::string& plistPath, std::string_view data);
+
     std::map<std::string, Ref<SpriteFrame>> frames_;
     std::set<std::string> loadedAtlases_;
     std::set<std::string> warnedNames_;

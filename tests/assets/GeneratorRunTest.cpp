@@ -103,6 +103,12 @@ const BrokenManifest BROKEN[] = {
      "broken.txt:2: frame 'f.png' does not follow an atlas"},
     {"path leaving the tree", "picture ../b.png size 10x10 kind dot color 1,2,3",
      "broken.txt:2: path '../b.png' must be relative and stay inside the tree"},
+    {"range without an entry", "for n 1..2",
+     "broken.txt:2: 'for' needs an entry before it to repeat"},
+    {"range wider than an int", "font f{n}.ttf for n -2147483648..2147483647",
+     "broken.txt:2: 'for' needs a range such as 1..15 or a..o, not '-2147483648..2147483647'"},
+    {"padding wider than any value", "font f{n:011}.ttf for n 1..2",
+     "broken.txt:2: '{n:011}' pads to at most 10 digits"},
     {"frames that fill more than one sheet",
      "atlas s.plist sheet s.png max 64x64\nframe f1.png size 60x60 kind dot color 1,2,3\n"
      "frame f2.png size 60x60 kind dot color 4,5,6",

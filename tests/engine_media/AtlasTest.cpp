@@ -8,7 +8,9 @@
 #include "platform/scene/Sprite.h"
 
 #include <cctype>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 namespace engine::testing {
 namespace {
@@ -79,6 +81,29 @@ std::string withGoodFrame(AtlasFrame bad, const std::string& sheet = "sheet.png"
     return atlasText({{"good.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}"}, std::move(bad)}, sheet);
 }
 
+// The same atlas in the binary property-list form.
+std::string binaryForm(const std::string& xml) {
+    plist_t root = nullptr;
+    plist_from_memory(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
+    char* bytes = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    std::string binary(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return binary;
+}
+
+// The binary form stores a name beyond ASCII in UTF-16, where a NUL character can stand inside
+// it: here "b\u00e9_png" becomes "b\u00e9\0png".
+std::string binaryWithNulInFrameName() {
+    std::string binary =
+        binaryForm(withGoodFrame({"b\u00e9_png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"}));
+    const std::string underscore("\0\xe9\0_", 4);
+    binary[binary.find(underscore) + 3] = '\0';
+    return binary;
+}
+
 std::string truncatedAtlas() {
     const std::string whole = withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"});
     return whole.substr(0, whole.size() / 2);
@@ -89,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenAtlas{"missing file", ""}, BrokenAtlas{"not a property list", "frames: none"},
         BrokenAtlas{"truncated", truncatedAtlas()},
+        BrokenAtlas{"NUL in a binary frame name", binaryWithNulInFrameName()},
         BrokenAtlas{"no frames dictionary",
                     "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key>"
                     "<dict><key>textureFileName</key><string>sheet.png</string></dict></dict>"
@@ -120,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST_F(AtlasTest, ReadsTheBinaryFormFromMemory) {
+    const std::string binary =
+        binaryForm(atlasText({{"plain.png", "{{0,0},{16,8}}", "{0,0}", "{16,8}"},
+                              {"rotated.png", "{{0,16},{12,20}}", "{0,0}", "{12,20}", true}},
+                             "sheet.png"));
+
+    ASSERT_EQ(frames().addSpriteFramesWithData("pics/memory.plist", binary), 2U);
+    SpriteFrame* rotated = frames().spriteFrameByName("rotated.png");
+    ASSERT_NE(rotated, nullptr);
+    EXPECT_TRUE(rotated->isRotated());
+    EXPECT_EQ(rotated->rect(), (Rect{{0, 16}, {12, 20}}));
+    // The sheet is found beside the path the atlas was given under.
+    EXPECT_EQ(rotated->texture(), scope.engine().textureCache().find("pics/sheet.png"));
+    EXPECT_EQ(frames().addSpriteFramesWithData("pics/memory.plist", binary), 0U);
+}
 
 TEST_F(AtlasTest, ASheetOutsideTheAtlasFolderIsNeverRead) {
     const std::string absolute = (scope.assets().path() / "pics/sheet.png").string();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace assetgen {
 
 namespace {
+
+// The widest zero padding a "{name:0W}" may ask for: every value of a range fits in ten digits,
+// and a wider padding would only fill memory.
+constexpr int widestPadding = 10;
 
 struct Token {
     std::string text;
@@ -308,9 +313,12 @@ class FileParser {
                 throw ManifestError(where,
                                     "'for' needs a name made of letters, not '" + variable + "'");
             }
+            if (n == 3) {
+                throw ManifestError(where, "'for' needs an entry before it to repeat");
+            }
             tokens.resize(n - 3);
             for (const std::string& value : rangeValues(range, where)) {
-                parseEntry(substitute(tokens, variable, value), where);
+                parseEntry(substitute(tokens, variable, value, where), where);
             }
             return;
         }
@@ -325,8 +333,9 @@ class FileParser {
         const std::string to = dots == std::string::npos ? "" : range.substr(dots + 2);
         std::vector<std::string> values;
         const auto first = parseInt(from), last = parseInt(to);
-        if (first && last && *first <= *last && *last - *first < 10000) {
-            for (int v = *first; v <= *last; ++v) {
+        // Counted in 64 bits: the ends may lie anywhere in the range of an int.
+        if (first && last && *first <= *last && std::int64_t{*last} - *first < 10000) {
+            for (std::int64_t v = *first; v <= *last; ++v) {
                 values.push_back(std::to_string(v));
             }
         } else if (from.size() == 1 && to.size() == 1 && from[0] <= to[0] &&
@@ -343,7 +352,7 @@ class FileParser {
 
     // Replaces {name} by the value and {name:0W} by the value padded with zeros to W digits.
     static std::vector<Token> substitute(std::vector<Token> tokens, const std::string& name,
-                                         const std::string& value) {
+                                         const std::string& value, const SourceLine& where) {
         for (Token& token : tokens) {
             std::string& text = token.text;
             for (std::size_t at = text.find('{' + name); at != std::string::npos;
@@ -359,6 +368,10 @@ class FileParser {
                     replacement = value;
                 } else if (inside.starts_with(":0") && parseInt(inside.substr(2))) {
                     const int width = *parseInt(inside.substr(2));
+                    if (width > widestPadding) {
+                        throw ManifestError(where, "'{" + name + inside + "}' pads to at most " +
+                                                       std::to_string(widestPadding) + " digits");
+                    }
                     replacement =
                         std::string(std::max(0, width - static_cast<int>(value.size())), '0') +
                         value;
