@@ -90,6 +90,15 @@ std::string PlatDuck::frameOf(const char* family, int frame) const {
     return name;
 }
 
+engine::Animation* PlatDuck::animationOf(const char* family, int firstFrame, int lastFrame,
+                                         float frameTime) const {
+    std::vector<std::string> names;
+    for (int frame = firstFrame; frame <= lastFrame; ++frame) {
+        names.push_back(frameOf(family, frame));
+    }
+    return engine::Animation::createWithFrameNames(names, frameTime);
+}
+
 void PlatDuck::stopFootsteps() {
     audio().stopEffect(footstepSoundId);
 }
@@ -149,12 +158,8 @@ void PlatDuck::startWalking(const char* family, int lastFrame) {
     if (isBlue()) {
         footstepSoundId = audio().playEffect(FOOTSTEPS);
     }
-    std::vector<std::string> names;
-    for (int frame = 1; frame <= lastFrame; ++frame) {
-        names.push_back(frameOf(family, frame));
-    }
-    auto* animation = engine::Animation::createWithFrameNames(names, WALK_FRAME_TIME);
-    walkAction = runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+    walkAction = runAction(engine::RepeatForever::create(
+        engine::Animate::create(animationOf(family, 1, lastFrame, WALK_FRAME_TIME))));
 }
 
 void PlatDuck::startTubeRide(const char* family, int firstFrame, int lastFrame, float frameTime,
@@ -166,13 +171,8 @@ void PlatDuck::startTubeRide(const char* family, int firstFrame, int lastFrame, 
     setSpriteFrame(frameOf(family, firstFrame));
     setPosition(position() + shift);
     setVisible(true);
-    std::vector<std::string> names;
-    for (int frame = firstFrame; frame <= lastFrame; ++frame) {
-        names.push_back(frameOf(family, frame));
-    }
-    auto* animation = engine::Animation::createWithFrameNames(names, frameTime);
     runAction(engine::Sequence::create(
-        {engine::Animate::create(animation),
+        {engine::Animate::create(animationOf(family, firstFrame, lastFrame, frameTime)),
          engine::CallFunc::create([this, whenDone] { (this->*whenDone)(); })}));
 }
 
@@ -294,12 +294,7 @@ void PlatDuck::goEndGame() {
 }
 
 void PlatDuck::goRotateAndUp() {
-    std::vector<std::string> names;
-    for (int frame = 5; frame <= 8; ++frame) {
-        names.push_back(frameOf(walkFamily(), frame));
-    }
-    auto* turn =
-        engine::Animate::create(engine::Animation::createWithFrameNames(names, WALK_FRAME_TIME));
+    auto* turn = engine::Animate::create(animationOf(walkFamily(), 5, 8, WALK_FRAME_TIME));
     auto* rise = engine::Sequence::create({engine::MoveBy::create(0.3f, {0, 31 * sy}),
                                            engine::CallFunc::create([this] { endRotateAndUp(); })});
     runAction(engine::Spawn::create({turn, engine::RotateBy::create(0.3f, -30), rise}));

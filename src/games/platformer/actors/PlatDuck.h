@@ -9,7 +9,8 @@
 
 namespace engine {
 class Action;
-}
+class Animation;
+} // namespace engine
 
 namespace platformer {
 
@@ -90,6 +91,9 @@ class PlatDuck : public engine::Sprite, public PlatDelegate, public PlatWalker {
 
     // The frame name of `frame` in one of the duck's picture families ("%s0%d.png" below 10).
     [[nodiscard]] std::string frameOf(const char* family, int frame) const;
+    // Frames `firstFrame` to `lastFrame` of a family, `frameTime` seconds each.
+    [[nodiscard]] engine::Animation* animationOf(const char* family, int firstFrame, int lastFrame,
+                                                 float frameTime) const;
     [[nodiscard]] const char* walkFamily() const;
     [[nodiscard]] bool isBlue() const { return tag() == 0; }
     void startWalking(const char* family, int lastFrame);
