@@ -3,7 +3,7 @@
 #include "app/RunJava.h"
 #include "app/ScaleFactors.h"
 #include "app/Settings.h"
-#include "games/dots/GameDots.h"
+#include "games/GameCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -11,20 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
-#include <array>
-
 namespace {
-
-struct GameEntry {
-    int number;
-    engine::Scene* (*scene)();
-};
-
-// The games built so far, by the host's game number; any other number leaves the loading
-// screen up.
-constexpr std::array kGames{
-    GameEntry{2, &GameDots::scene},
-};
 
 constexpr float kTickInterval = 0.1f;
 constexpr float kDegreesPerTick = 8;
@@ -104,11 +91,8 @@ void HelloWorld::tick(float dt) {
 
 void HelloWorld::runSelectedGame(int number) {
     engine::log("HelloWorld::runSelectedGame");
-    for (const GameEntry& game : kGames) {
-        if (game.number == number) {
-            engine::Engine::current().director().replaceScene(
-                engine::CrossFade::create(kCrossFadeSeconds, game.scene()));
-            return;
-        }
+    if (auto* scene = games::sceneFactory(number)) {
+        engine::Engine::current().director().replaceScene(
+            engine::CrossFade::create(kCrossFadeSeconds, scene()));
     }
 }

@@ -35,12 +35,17 @@ constexpr const char* kHeroPicture = "games_common/endscreen_hopper.png";
     return screen && screen->isVisible();
 }
 
-// Level picture names from a "%d" pattern, one 128-byte entry per level (1 to count).
+// Level picture names, one 128-byte entry per level (1 to count), from a pattern that takes
+// the level number, or the leading number and then the level number when that is not 0.
 [[nodiscard]] std::unique_ptr<NameBuffer[]> levelPictureNames(const std::string& pattern,
-                                                              int count) {
+                                                              int leadingNumber, int count) {
     auto names = std::make_unique<NameBuffer[]>(static_cast<std::size_t>(count));
     for (int level = 1; level <= count; ++level) {
-        std::snprintf(names[level - 1], kNameBufferSize, pattern.c_str(), level);
+        if (leadingNumber != 0) {
+            std::snprintf(names[level - 1], kNameBufferSize, pattern.c_str(), leadingNumber, level);
+        } else {
+            std::snprintf(names[level - 1], kNameBufferSize, pattern.c_str(), level);
+        }
     }
     return names;
 }
@@ -141,8 +146,9 @@ void GameLayer::initLevelsScreen() {
     levelsScreen->delegate = this;
     levelsScreen->gameName = gameName;
     const int count = description_.levelCount;
-    const auto unlocked = levelPictureNames(description_.unlockedLevelPattern, count);
-    const auto locked = levelPictureNames(description_.lockedLevelPattern, count);
+    const int leading = description_.levelPatternLeadingNumber;
+    const auto unlocked = levelPictureNames(description_.unlockedLevelPattern, leading, count);
+    const auto locked = levelPictureNames(description_.lockedLevelPattern, leading, count);
     levelsScreen->addMenuImageNamesWithNormal(unlocked.get(), locked.get(), count);
     levelsScreen->setVisible(false);
     addChild(levelsScreen, 0);

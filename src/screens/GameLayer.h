@@ -39,9 +39,13 @@ struct GameDescription {
     std::string playMusic;
     std::string introContentPicture;
     std::string levelBanner;
-    // printf patterns with one %d for the level number (1 to levelCount).
+    // printf patterns of the level buttons' pictures, for levels 1 to levelCount. A pattern
+    // takes the level number alone, or levelPatternLeadingNumber and then the level number.
     std::string unlockedLevelPattern;
     std::string lockedLevelPattern;
+    // The first of two numbers in the level patterns ("mars_level%d_%d" formatted with 1 and
+    // the level); 0 where the patterns take the level number alone.
+    int levelPatternLeadingNumber = 0;
     HeroScale heroScale = HeroScale::Max;
 };
 
