@@ -32,7 +32,7 @@ void ActionManager::add(Action* action, Node* target) {
     action->retain();
     Target*& slot = byNode_[target];
     if (slot == nullptr) {
-        targets_.push_back(std::make_unique<Target>(Target{target, {}, 0, false}));
+        targets_.push_back(std::make_unique<Target>(Target{target, {}, 0, false, false}));
         slot = targets_.back().get();
     }
     slot->actions.push_back(Running{action});
@@ -44,9 +44,13 @@ void ActionManager::stop(Target& target, Running& running) {
     // Marked before stop() runs so that anything stop() sets off sees the action as gone.
     Action* action = running.action;
     running.stopped = true;
-    hasStopped_ = true;
+    if (!target.dirty) {
+        target.dirty = true;
+        dirty_.push_back(&target);
+    }
     if (--target.live == 0) {
         target.removed = true;
+        ++removedTargets_;
         byNode_.erase(target.node);
     }
     toRelease_.push_back(action);
@@ -128,30 +132,37 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::settle() {
-    if (!hasStopped_) {
+    if (dirty_.empty() && toRelease_.empty()) {
         return;
     }
     ++busy_;
     // Releasing an action can free nodes whose destructors stop more actions: repeat until
     // nothing is left to let go.
-    for (;;) {
-        hasStopped_ = false;
-        std::erase_if(targets_,
-                      [](const std::unique_ptr<Target>& entry) { return entry->removed; });
-        for (auto& entry : targets_) {
-            std::erase_if(entry->actions, [](const Running& running) { return running.stopped; });
-        }
+    while (!dirty_.empty() || !toRelease_.empty()) {
+        eraseStopped();
         // Swapped with a list kept for the purpose, so that letting go allocates nothing.
         std::swap(toRelease_, releasing_);
         for (Action* action : releasing_) {
             action->release();
         }
         releasing_.clear();
-        if (!hasStopped_) {
-            break;
-        }
     }
     --busy_;
+}
+
+void ActionManager::eraseStopped() {
+    for (Target* entry : dirty_) {
+        if (!entry->removed) {
+            std::erase_if(entry->actions, [](const Running& running) { return running.stopped; });
+        }
+        entry->dirty = false;
+    }
+    dirty_.clear();
+    if (removedTargets_ > 0 && removedTargets_ * 2 >= targets_.size()) {
+        std::erase_if(targets_,
+                      [](const std::unique_ptr<Target>& entry) { return entry->removed; });
+        removedTargets_ = 0;
+    }
 }
 
 } // namespace engine

@@ -47,6 +47,7 @@ class ActionManager {
         std::vector<Running> actions;
         std::size_t live = 0;
         bool removed = false;
+        bool dirty = false; // holds stopped entries that wait to be erased
     };
     class Busy;
 
@@ -54,12 +55,17 @@ class ActionManager {
     void stopFirstMatching(const Node* target, const std::function<bool(const Action&)>& matches);
     void stopAll(Target& entry);
     void settle();
+    void eraseStopped();
 
-    std::vector<std::unique_ptr<Target>> targets_; // order of each node's first action
+    // Order of each node's first action. Entries of nodes whose actions all ended stay (marked
+    // removed) until they are half of the list, so that stopping one node's actions costs what
+    // that node owns and not what the whole scene owns.
+    std::vector<std::unique_ptr<Target>> targets_;
     std::unordered_map<const Node*, Target*> byNode_;
+    std::vector<Target*> dirty_; // entries with stopped actions to erase
+    std::size_t removedTargets_ = 0;
     std::vector<Action*> toRelease_;
     std::vector<Action*> releasing_; // what settle() lets go of now
-    bool hasStopped_ = false;        // some entry is marked stopped and waits to be erased
     int busy_ = 0;
 };
 

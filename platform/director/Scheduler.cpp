@@ -21,8 +21,16 @@ void Scheduler::schedule(Node* node, const std::string& key, Callback callback, 
     timers_.push_back(std::move(timer));
 }
 
+void Scheduler::markRemoved(Timer& timer) {
+    if (!timer.removed) {
+        timer.removed = true;
+        ++removedCount_;
+        removedWithCallback_.push_back(&timer);
+    }
+}
+
 void Scheduler::remove(Timer& timer) {
-    timer.removed = true;
+    markRemoved(timer);
     auto found = byNode_.find(timer.node);
     if (found != byNode_.end()) {
         std::erase(found->second, &timer);
@@ -52,7 +60,7 @@ void Scheduler::unscheduleAll(const Node* node) {
         return;
     }
     for (Timer* timer : std::exchange(found->second, {})) {
-        timer->removed = true;
+        markRemoved(*timer);
     }
     byNode_.erase(node);
     collectRemoved();
@@ -68,7 +76,7 @@ bool Scheduler::isScheduled(const Node* node, const std::string& key) const {
 void Scheduler::clear() {
     byNode_.clear();
     for (auto& timer : timers_) {
-        timer->removed = true;
+        markRemoved(*timer);
     }
     collectRemoved();
 }
@@ -117,19 +125,16 @@ void Scheduler::collectRemoved() {
     }
     ++busy_;
     // Destroying callbacks can free nodes, whose destructors unschedule more timers; repeat
-    // until no removed timer is left.
-    for (;;) {
-        std::vector<std::unique_ptr<Timer>> removed;
-        for (auto& timer : timers_) {
-            if (timer->removed) {
-                removed.push_back(std::move(timer));
-            }
+    // until no removed timer holds a callback.
+    while (!removedWithCallback_.empty()) {
+        std::vector<Callback> dropped;
+        for (Timer* timer : std::exchange(removedWithCallback_, {})) {
+            dropped.push_back(std::exchange(timer->callback, nullptr));
         }
-        if (removed.empty()) {
-            break;
-        }
-        std::erase(timers_, nullptr);
-        removed.clear();
+    }
+    if (removedCount_ > 0 && removedCount_ * 2 >= timers_.size()) {
+        std::erase_if(timers_, [](const std::unique_ptr<Timer>& timer) { return timer->removed; });
+        removedCount_ = 0;
     }
     --busy_;
 }

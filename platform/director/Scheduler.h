@@ -52,10 +52,16 @@ class Scheduler {
         bool removed = false;
     };
     void remove(Timer& timer);
+    void markRemoved(Timer& timer);
     void runPass(bool perFrame, float dt);
     void collectRemoved();
 
-    std::vector<std::unique_ptr<Timer>> timers_; // scheduling order
+    // Scheduling order. A removed timer's callback is destroyed as soon as no pass runs; its
+    // entry stays until removed entries are half of the list, so that unscheduling one node's
+    // timers costs what that node owns and not what the whole scene owns.
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer*> removedWithCallback_; // removed timers whose callbacks still live
+    std::size_t removedCount_ = 0;
     std::unordered_map<const Node*, std::vector<Timer*>> byNode_;
     std::uint64_t frame_ = 0;
     int busy_ = 0; // passes or collections in progress: removal only marks
