@@ -11,8 +11,10 @@
 #include "platform/scene/Sprite.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -265,6 +267,32 @@ TEST_F(ActionsTest, ANodeMayRemoveItselfFromItsOwnCallBack) {
     runFrames(3);
     EXPECT_EQ(scene->childrenCount(), 0U);
     EXPECT_EQ(laterParts, 0) << "nothing of a removed node runs after its removal";
+}
+
+// Stopping most nodes' actions leaves the others stepping in the order of their first action,
+// and a node that gets actions again joins the back, however the bookkeeping is tidied away.
+TEST_F(ActionsTest, NodesStepInTheOrderOfTheirFirstActionAfterOthersStop) {
+    std::vector<Ref<Node>> nodes;
+    std::vector<int> stepped;
+    const auto recordEveryFrame = [&stepped](int id) {
+        return RepeatForever::create(
+            Sequence::create({CallFunc::create([&stepped, id] { stepped.push_back(id); }),
+                              DelayTime::create(1.0f / 60)}));
+    };
+    for (int id = 0; id < 10; ++id) {
+        nodes.emplace_back(Node::create());
+        nodes.back()->runAction(recordEveryFrame(id));
+    }
+    runFrames(1);
+    for (int id : {0, 2, 3, 4, 5, 6, 8}) {
+        nodes[static_cast<std::size_t>(id)]->stopAllActions();
+    }
+    nodes[2]->runAction(recordEveryFrame(2));
+    stepped.clear();
+    runFrames(2);
+    // A new repeat may call back twice in its first frame; only the order matters here.
+    stepped.erase(std::unique(stepped.begin(), stepped.end()), stepped.end());
+    EXPECT_EQ(stepped, (std::vector<int>{1, 7, 9, 2, 1, 7, 9, 2}));
 }
 
 TEST_F(ActionsTest, ACallBackMayStopItsOwnActionsAndRunNewOnes) {
