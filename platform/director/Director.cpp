@@ -233,12 +233,23 @@ void Director::drawFrame(float dt) {
             replaceRunningScene();
         }
     }
-    drawScenes();
+    if (drawsEveryFrame_) {
+        drawScenes();
+    } else {
+        drawingBehind_ = true;
+    }
     engine.autoreleasePool().drain();
     ++frames_;
 }
 
+void Director::drawIfBehind() {
+    if (drawingBehind_ && !ended_) {
+        drawScenes();
+    }
+}
+
 void Director::drawScenes() {
+    drawingBehind_ = false;
     const Size size = winSize();
     if (size.width <= 0 || size.height <= 0) {
         return;

@@ -68,6 +68,13 @@ class Director {
     // Runs one frame advancing time by exactly `dt` seconds.
     void drawFrame(float dt);
     [[nodiscard]] std::uint64_t frameCount() const { return frames_; }
+    // Whether every frame draws (the default), or frames only run the scene and drawing waits
+    // until a picture is asked for: headless runs need no pixels between screenshots.
+    void setDrawsEveryFrame(bool every) { drawsEveryFrame_ = every; }
+    [[nodiscard]] bool drawsEveryFrame() const { return drawsEveryFrame_; }
+    // Draws the scene as it stands if frames have run since it was last drawn, so that the
+    // view holds the current picture before it is saved.
+    void drawIfBehind();
 
     // --- input ----------------------------------------------------------------------------
     // Platform touches: window pixels with the origin top-left. Menus are served first, then
@@ -104,6 +111,8 @@ class Director {
     bool paused_ = false;
     bool ended_ = false;
     bool displayStats_ = false;
+    bool drawsEveryFrame_ = true;
+    bool drawingBehind_ = false; // frames have run since the view was last drawn
     double animationInterval_ = 1.0 / 60.0;
     std::uint64_t frames_ = 0;
     // The real clock, when the engine has no fixed step.

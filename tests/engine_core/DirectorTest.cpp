@@ -151,6 +151,26 @@ TEST_F(DirectorTest, PausingStopsTimeButStillDrawsAndDrains) {
         << "time runs again from the first frame after resuming";
 }
 
+TEST_F(DirectorTest, FramesThatDoNotDrawLeaveThePictureToTheNextRequest) {
+    attachView();
+    director().setDrawsEveryFrame(false);
+    director().runWithScene(Scene::create());
+    Ref<Node> node = Node::create();
+    director().runningScene()->addChild(node.get());
+    node->runAction(MoveBy::create(1, {60, 0}));
+    runFrames(30);
+    EXPECT_NEAR(node->position().x, 30, 1e-3) << "the scene runs as before";
+    EXPECT_EQ(view.recording().framesEnded, 0);
+    director().drawIfBehind();
+    director().drawIfBehind();
+    EXPECT_EQ(view.recording().framesEnded, 1) << "one picture of the current state";
+    director().setDrawsEveryFrame(true);
+    runFrames(2);
+    EXPECT_EQ(view.recording().framesEnded, 3);
+    director().drawIfBehind();
+    EXPECT_EQ(view.recording().framesEnded, 3) << "nothing is behind when every frame draws";
+}
+
 TEST_F(DirectorTest, NoFrameRunsAfterTheEnd) {
     attachView();
     director().runWithScene(Scene::create());
