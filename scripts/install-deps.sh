@@ -16,6 +16,16 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )
 
+# A stamp records that every package of this list was found; it holds while neither the list
+# nor the package database has changed since, so that a repeated run asks dpkg nothing.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+stamp="$root/build/.installed-packages"
+wanted="${packages[*]}"
+dpkg_status=/var/lib/dpkg/status
+if [ -f "$stamp" ] && [ "$stamp" -nt "$dpkg_status" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    exit 0
+fi
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -23,6 +33,7 @@ for package in "${packages[@]}"; do
     fi
 done
 if [ ${#missing[@]} -eq 0 ]; then
+    mkdir -p "$root/build" && printf '%s\n' "$wanted" >"$stamp" || true
     exit 0
 fi
 
