@@ -73,7 +73,7 @@ void LibraryContext::surfaceCreated(int width, int height) {
     if (firstStart) {
         start(width, height);
     } else {
-        recreateContext();
+        recreateContext(width, height);
     }
 }
 
@@ -89,8 +89,12 @@ void LibraryContext::start(int width, int height) {
     application_->run();
 }
 
-void LibraryContext::recreateContext() {
+void LibraryContext::recreateContext(int width, int height) {
     engine::Engine& engine = engine::Engine::current();
+    // The new surface may have another size (a turned device, a resized window): the drawing
+    // target is made at that size before the pictures are uploaded to it again, and the new
+    // loading screen and game measure it.
+    engine.sharedView().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     engine::gl::resetLineState();
     engine.sharedView().renderer().invalidateTextures();
     engine.textureCache().reloadAllTextures();

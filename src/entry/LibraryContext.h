@@ -29,8 +29,9 @@ class LibraryContext {
 
     // The host's GL surface was created with this size. The first time the engine starts with
     // a view of that size and the application launches; after that the GL context was
-    // re-created: drawing state and textures are reloaded, "event_come_to_foreground" is
-    // posted and the application launches again with a new loading screen.
+    // re-created, at this size (which may differ from the last): the view takes the size,
+    // drawing state and textures are reloaded, "event_come_to_foreground" is posted and the
+    // application launches again with a new loading screen, measured at the new size.
     void surfaceCreated(int width, int height);
 
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -54,7 +55,7 @@ class LibraryContext {
   private:
     LibraryContext() = default;
     void start(int width, int height);
-    void recreateContext();
+    void recreateContext(int width, int height);
 
     engine::EngineConfig config_;
     std::unique_ptr<GamesApplication> application_;

@@ -11,11 +11,26 @@
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Sprite.h"
 
+#include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The width and height a PNG file's header gives.
+engine::Size pngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto bigEndian = [&header](int at) {
+        return static_cast<float>((std::uint32_t{header[at]} << 24) |
+                                  (std::uint32_t{header[at + 1]} << 16) |
+                                  (std::uint32_t{header[at + 2]} << 8) | header[at + 3]);
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
 
 class Application : public testing::Test {
   protected:
@@ -62,6 +77,33 @@ TEST_F(Application, ContextRecreationReloadsAndStartsTheNamedGameAfresh) {
     game.loseContext();
     EXPECT_EQ(posted, 2) << "one notification per re-creation";
     game.engine().notifications().removeAllObservers(this);
+}
+
+// A turned device or a resized window re-creates the surface at another size: the new
+// loading screen and the game are laid out for it, and touches land where they are drawn.
+TEST_F(Application, AContextRecreatedAtAnotherSizeTakesThatSizeAndItsScaleFactors) {
+    game.start(2);
+    game.seconds(1.5);
+    (void)game.takeLog();
+
+    game.loseContext(2560, 1600);
+    EXPECT_EQ(game.engine().director().winSize(), (engine::Size{2560, 1600}));
+    const engine::Sprite* background = game.findByFile("games_common/games_background.jpg").at(0);
+    EXPECT_EQ(background->scaleX(), 2);
+    EXPECT_EQ(background->scaleY(), 2);
+    game.seconds(1.5);
+    EXPECT_EQ(game.countLogLines("scaleX: 2.000000"), 1u);
+    EXPECT_EQ(game.countLogLines("scaleY: 2.000000"), 1u);
+
+    const engine::Node* play = game.findByFile("buttons/gameStart_play_normal.png").at(0)->parent();
+    EXPECT_EQ(play->scaleX(), 2);
+    game.tapNode(*play);
+    game.frames(1);
+    EXPECT_TRUE(game.findByClass("StartGameLayer").empty()) << "the play button took the tap";
+
+    const std::string shot = testing::TempDir() + "recreated-2560x1600.png";
+    ASSERT_TRUE(game.saveScreenshot(shot));
+    EXPECT_EQ(pngSize(shot), (engine::Size{2560, 1600}));
 }
 
 TEST_F(Application, BackgroundPausesTheDirectorAndTheMusic) {
