@@ -47,6 +47,13 @@ std::string describe(const engine::WindowEvent& event) {
 
 } // namespace
 
+engine::EngineConfig LibraryContext::hostDefaults() {
+    engine::EngineConfig config;
+    // Frames come as fast as the host's display paces them; game time follows the clock.
+    config.fixedStep = 0;
+    return config;
+}
+
 LibraryContext& LibraryContext::instance() {
     std::unique_ptr<LibraryContext>& context = currentContext();
     if (!context) {

@@ -24,7 +24,8 @@ class LibraryContext {
     LibraryContext& operator=(const LibraryContext&) = delete;
     ~LibraryContext();
 
-    // Settings for the engine, taken when the first surface is created.
+    // Settings for the engine, taken when the first surface is created. A host that sets none
+    // gets the real clock, as a device needs; tests and headless runs ask for a fixed step.
     [[nodiscard]] engine::EngineConfig& engineConfig() { return config_; }
 
     // The host's GL surface was created with this size. The first time the engine starts with
@@ -54,9 +55,10 @@ class LibraryContext {
 
   private:
     LibraryContext() = default;
+    [[nodiscard]] static engine::EngineConfig hostDefaults();
     void start(int width, int height);
     void recreateContext(int width, int height);
 
-    engine::EngineConfig config_;
+    engine::EngineConfig config_ = hostDefaults();
     std::unique_ptr<GamesApplication> application_;
 };

@@ -1,4 +1,8 @@
+#include "app/JavaText.h"
+#include "entry/NativeEntryPoints.h"
 #include "harness/GameHarness.h"
+#include "harness/HostJvm.h"
+#include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Engine.h"
@@ -9,12 +13,16 @@
 #include "platform/render/View.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -104,6 +112,33 @@ TEST_F(Application, AContextRecreatedAtAnotherSizeTakesThatSizeAndItsScaleFactor
     const std::string shot = testing::TempDir() + "recreated-2560x1600.png";
     ASSERT_TRUE(game.saveScreenshot(shot));
     EXPECT_EQ(pngSize(shot), (engine::Size{2560, 1600}));
+}
+
+// A host that sets no time step gets the real clock: game time does not depend on how fast
+// the host's display paces the frames. Two frames 0.15 s apart turn the spinner, whose timer
+// needs 0.1 s (two fixed steps of 1/60 s would not).
+TEST(HostDefaults, GameTimeFollowsTheClockUnlessAStepIsSet) {
+    const std::string store = testing::TempDir() + "clock-progress.properties";
+    HostJvm::configureForTests(store, 0);
+    JNIEnv* env = HostJvm::env();
+    {
+        LocalFrame frame(env);
+        ASSERT_EQ(JNI_OnLoad(HostJvm::vm(), nullptr), JNI_VERSION_1_4);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
+            env, nullptr, JavaText::newString(env, GAMES_ASSET_DIR));
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(env, nullptr, 1280, 800);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    }
+    engine::Scene* scene = engine::Engine::current().director().runningScene();
+    const engine::Sprite* spinner = findByFile(scene, "loading.png").at(0);
+    const float angle = spinner->rotation();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    EXPECT_GT(spinner->rotation(), angle);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(env, nullptr);
+    std::filesystem::remove(store);
 }
 
 TEST_F(Application, BackgroundPausesTheDirectorAndTheMusic) {
