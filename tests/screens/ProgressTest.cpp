@@ -126,11 +126,14 @@ TEST_F(ScreensFixture, ProgressStoredAtTheWinSurvivesTheBackKeyAndIsNotStoredTwi
     EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
     EXPECT_EQ(harness.storedInt("Test_level"), 2);
 
-    // Each level played is stored once: winning level 2 stores again.
+    // Each level played is stored once: winning level 2 stores again, and the corner back
+    // button keeps it as the back key does.
     harness.tapNode(*endNextButton());
     game->levelWon();
-    game->levelPassed();
     EXPECT_EQ(hostCallsStartingWith("setInt"), (std::vector<std::string>{"setInt Test_level 3"}));
+    harness.tapNode(*cornerBackButton());
+    EXPECT_TRUE(isShown(*game->levelsScreen));
+    EXPECT_EQ(enabledLevels(), levelsUpTo(3));
 }
 
 // The layout the end screen was given at set-up is the one passing the last level shows.
