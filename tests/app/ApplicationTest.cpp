@@ -117,7 +117,7 @@ TEST_F(Application, AContextRecreatedAtAnotherSizeTakesThatSizeAndItsScaleFactor
 // A host that sets no time step gets the real clock: game time does not depend on how fast
 // the host's display paces the frames. Two frames 0.15 s apart turn the spinner, whose timer
 // needs 0.1 s (two fixed steps of 1/60 s would not).
-TEST(HostDefaults, GameTimeFollowsTheClockUnlessAStepIsSet) {
+TEST(EntryDefaults, GameTimeFollowsTheClockUnlessAStepIsSet) {
     const std::string store = testing::TempDir() + "clock-progress.properties";
     HostJvm::configureForTests(store, 0);
     JNIEnv* env = HostJvm::env();
