@@ -76,7 +76,8 @@ class GameLayer : public engine::Layer,
     // gameIndex.
     bool init() override;
     // Writes "<Class>::onEnter"; preloads effects and atlases; computes the scale factors;
-    // creates playLayer (z -1); sets gameName; buildScenery(); initScreens().
+    // listens for the GL context re-creation (see stopSoundsWhenAbandoned); creates playLayer
+    // (z -1); sets gameName; buildScenery(); initScreens().
     void onEnter() override;
     // Writes a log line; playIntro(); shows the layer.
     void onEnterTransitionFinished() override;
