@@ -196,6 +196,7 @@ void AudioEngine::record(JournalEntry entry) {
     if (journal_.size() >= kJournalLimit) {
         journal_.erase(journal_.begin(), journal_.begin() + kJournalLimit / 2);
     }
+    entry.frame = frameClock_ ? frameClock_() : 0;
     journal_.push_back(std::move(entry));
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,8 @@ class AudioEngine {
         std::string path; // asset path where the call names one
         bool loop = false;
         unsigned handle = 0;
+        // How many frames had run when the call was made (see setFrameClock).
+        std::uint64_t frame = 0;
     };
 
     explicit AudioEngine(bool openDevice);
@@ -42,6 +46,9 @@ class AudioEngine {
     void stopEffect(unsigned handle);
     void stopAllEffects();
 
+    // Where the journal reads the frame number of each call; without it every call is at 0.
+    void setFrameClock(std::function<std::uint64_t()> clock) { frameClock_ = std::move(clock); }
+
     [[nodiscard]] bool hasOutput() const { return deviceOpen_; }
     [[nodiscard]] const std::vector<JournalEntry>& journal() const { return journal_; }
     // The journal keeps at most this many of the latest calls.
@@ -63,6 +70,7 @@ class AudioEngine {
     void record(JournalEntry entry);
 
     std::vector<JournalEntry> journal_;
+    std::function<std::uint64_t()> frameClock_;
     std::set<std::string> reportedMissing_;
     struct Device;
     Device* device_ = nullptr;

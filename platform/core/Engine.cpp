@@ -65,6 +65,7 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
     actions_ = std::make_unique<ActionManager>();
     scheduler_ = std::make_unique<Scheduler>();
     director_ = std::make_unique<Director>();
+    audio_->setFrameClock([director = director_.get()] { return director->frameCount(); });
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct InstalledCapture {
 struct CaptureStack {
     std::recursive_mutex mutex;
     std::vector<InstalledCapture> captures;
+    bool echoWarningsOnly = false;
 };
 
 CaptureStack& captureStack() {
@@ -50,14 +52,16 @@ std::string formatLine(const char* format, va_list arguments) {
     return line;
 }
 
-void writeLine(const char* tag, const std::string& line) {
+enum class Severity { Info, Warning };
+
+void writeLine(const char* tag, const std::string& line, Severity severity) {
     CaptureStack& stack = captureStack();
     std::lock_guard lock(stack.mutex);
-    bool echo = true;
+    bool echo = severity == Severity::Warning || !stack.echoWarningsOnly;
     if (!stack.captures.empty()) {
         // Copied, so that a sink may install or remove captures of its own.
         const InstalledCapture capture = stack.captures.back();
-        echo = capture.echo;
+        echo = echo && capture.echo;
         capture.sink(tag, line);
     }
     if (echo) {
@@ -89,7 +93,15 @@ void log(const char* format, ...) {
     va_start(arguments, format);
     const std::string line = formatLine(format, arguments);
     va_end(arguments);
-    writeLine(defaultTag, line);
+    writeLine(defaultTag, line, Severity::Info);
+}
+
+void logWarning(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string line = formatLine(format, arguments);
+    va_end(arguments);
+    writeLine(defaultTag, line, Severity::Warning);
 }
 
 void logTagged(const char* tag, const char* format, ...) {
@@ -97,7 +109,13 @@ void logTagged(const char* tag, const char* format, ...) {
     va_start(arguments, format);
     const std::string line = formatLine(format, arguments);
     va_end(arguments);
-    writeLine(tag, line);
+    writeLine(tag, line, std::string_view(tag) == defaultTag ? Severity::Info : Severity::Warning);
+}
+
+void setEchoWarningsOnly(bool warningsOnly) {
+    CaptureStack& stack = captureStack();
+    std::lock_guard lock(stack.mutex);
+    stack.echoWarningsOnly = warningsOnly;
 }
 
 } // namespace engine

@@ -8,8 +8,16 @@ namespace engine {
 // The platform log: plain lines to standard error as "[TAG] text". printf-style, one line per
 // call (a trailing newline is not needed).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Same, with a tag other than the default "games".
+// Same, with a tag other than the default "games". The engine's lines ("engine") report
+// trouble, so a line of any other tag counts as a warning.
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A warning with the default tag: something a player or a host would miss (a picture the host
+// did not name, a host answer that cannot be used).
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Standard error gets every line (the default) or only the warnings, so that the running
+// diagnostics (ten "HelloWorld tick" lines a second) do not bury them. Captures receive every
+// line either way.
+void setEchoWarningsOnly(bool warningsOnly);
 
 // Receives every log line (without the tag) while installed; tests capture the log with it.
 // Lines still go to standard error unless `echo` is false. Captures are process-wide and nest:

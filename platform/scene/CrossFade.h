@@ -15,6 +15,8 @@ class CrossFade : public Scene {
     ~CrossFade() override;
 
     [[nodiscard]] Scene* incoming() const { return incoming_; }
+    // The scene fading out, while the fade runs (null before it starts and after it ends).
+    [[nodiscard]] Scene* outgoing() const { return outgoing_; }
     [[nodiscard]] float duration() const { return duration_; }
 
   private:

@@ -2,6 +2,7 @@
 
 #include "app/JavaText.h"
 #include "platform/base/Object.h"
+#include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
 
 #include <cstring>
@@ -209,7 +210,15 @@ void RunJava::goToOtherActivity(const char* which, int item) {
     const bool back = which != nullptr && std::strcmp(which, "back") == 0;
     const char* leave = back ? "goBack" : "goToOtherActivity";
     HostMethod method = HostMethod::findInstance(leave, "(I)V");
-    if (method.found()) {
+    // A method of the host class called on an object of another class is undefined in JNI.
+    const bool isActivity =
+        method.found() && env->IsInstanceOf(context, method.classRef()) == JNI_TRUE;
+    if (method.found() && !isActivity) {
+        engine::logWarning("RunJava::goToOtherActivity: cppGetContext returned no %s; nothing "
+                           "is opened",
+                           kHostClass);
+    }
+    if (isActivity) {
         env->CallVoidMethod(context, method.id(), static_cast<jint>(item));
         method.clearException();
     }

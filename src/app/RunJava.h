@@ -42,7 +42,8 @@ class RunJava {
     // Asks the host activity (from "cppGetContext" "()Ljava/lang/Object;") to leave: `which`
     // "back" (compared byte by byte) calls its "goBack" "(I)V" with `item`, anything else (null
     // included) its "goToOtherActivity" "(I)V". Nothing happens when a method is missing or the
-    // host has no activity.
+    // host has no activity; a context object that is no instance of the host class is not
+    // called either, and one warning says so.
     static void goToOtherActivity(const char* which, int item);
 
     // "setProxyActivity" "(Ljava/lang/String;I)V"; nothing when missing.

@@ -47,6 +47,13 @@ std::string describe(const engine::WindowEvent& event) {
 
 } // namespace
 
+engine::EngineConfig LibraryContext::hostDefaults() {
+    engine::EngineConfig config;
+    // Frames come as fast as the host's display paces them; game time follows the clock.
+    config.fixedStep = 0;
+    return config;
+}
+
 LibraryContext& LibraryContext::instance() {
     std::unique_ptr<LibraryContext>& context = currentContext();
     if (!context) {
@@ -73,7 +80,7 @@ void LibraryContext::surfaceCreated(int width, int height) {
     if (firstStart) {
         start(width, height);
     } else {
-        recreateContext();
+        recreateContext(width, height);
     }
 }
 
@@ -89,8 +96,12 @@ void LibraryContext::start(int width, int height) {
     application_->run();
 }
 
-void LibraryContext::recreateContext() {
+void LibraryContext::recreateContext(int width, int height) {
     engine::Engine& engine = engine::Engine::current();
+    // The new surface may have another size (a turned device, a resized window): the drawing
+    // target is made at that size before the pictures are uploaded to it again, and the new
+    // loading screen and game measure it.
+    engine.sharedView().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     engine::gl::resetLineState();
     engine.sharedView().renderer().invalidateTextures();
     engine.textureCache().reloadAllTextures();

@@ -24,13 +24,15 @@ class LibraryContext {
     LibraryContext& operator=(const LibraryContext&) = delete;
     ~LibraryContext();
 
-    // Settings for the engine, taken when the first surface is created.
+    // Settings for the engine, taken when the first surface is created. A host that sets none
+    // gets the real clock, as a device needs; tests and headless runs ask for a fixed step.
     [[nodiscard]] engine::EngineConfig& engineConfig() { return config_; }
 
     // The host's GL surface was created with this size. The first time the engine starts with
     // a view of that size and the application launches; after that the GL context was
-    // re-created: drawing state and textures are reloaded, "event_come_to_foreground" is
-    // posted and the application launches again with a new loading screen.
+    // re-created, at this size (which may differ from the last): the view takes the size,
+    // drawing state and textures are reloaded, "event_come_to_foreground" is posted and the
+    // application launches again with a new loading screen, measured at the new size.
     void surfaceCreated(int width, int height);
 
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -53,9 +55,10 @@ class LibraryContext {
 
   private:
     LibraryContext() = default;
+    [[nodiscard]] static engine::EngineConfig hostDefaults();
     void start(int width, int height);
-    void recreateContext();
+    void recreateContext(int width, int height);
 
-    engine::EngineConfig config_;
+    engine::EngineConfig config_ = hostDefaults();
     std::unique_ptr<GamesApplication> application_;
 };

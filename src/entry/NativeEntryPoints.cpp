@@ -2,6 +2,7 @@
 
 #include "app/JavaText.h"
 #include "entry/LibraryContext.h"
+#include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
 
 // The host's own declarations: a native method whose signature drifted from Java fails here.
@@ -126,6 +127,11 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(
                                                                                 jclass /*type*/,
                                                                                 jlong seed) {
     LibraryContext::instance().engineConfig().seed = static_cast<std::uint32_t>(seed);
+}
+
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly(
+    JNIEnv* /*env*/, jclass /*type*/, jboolean warningsOnly) {
+    engine::setEchoWarningsOnly(warningsOnly == JNI_TRUE);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(

@@ -52,6 +52,9 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixed
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(JNIEnv* env,
                                                                                 jclass type,
                                                                                 jlong seed);
+// Any time: true sends only the warnings of the log to standard error, false every line.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly(
+    JNIEnv* env, jclass type, jboolean warningsOnly);
 // Writes the last drawn frame as PNG; false if that failed.
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
     JNIEnv* env, jclass type, jstring pngPath);

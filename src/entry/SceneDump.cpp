@@ -5,15 +5,24 @@
 #include "platform/base/Geometry.h"
 #include "platform/core/Engine.h"
 #include "platform/director/Director.h"
+#include "platform/scene/ColorLayer.h"
+#include "platform/scene/CrossFade.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The audio block lists at most this many of the latest calls.
+constexpr std::size_t kDumpedAudioCalls = 64;
 
 void writePair(JsonWriter& json, const char* name, float first, float second) {
     json.key(name).beginArray().number(first).number(second).endArray();
@@ -32,6 +41,32 @@ void writeText(JsonWriter& json, const char* name, const std::string* text) {
 // A name, or null where it is empty (a sprite without a frame or a file, no music).
 const std::string* nameOrNull(const std::string& name) {
     return name.empty() ? nullptr : &name;
+}
+
+// Sprites, labels and colour layers have a colour; other nodes none.
+std::optional<engine::Color3> colourOf(const engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        return sprite->color();
+    }
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        return label->color();
+    }
+    if (const auto* layer = dynamic_cast<const engine::ColorLayer*>(&node)) {
+        return layer->color();
+    }
+    return std::nullopt;
+}
+
+void writeNode(JsonWriter& json, const engine::Node& node);
+
+// A scene of a cross-fade, or null where it has none.
+void writeSceneOrNull(JsonWriter& json, const char* name, const engine::Scene* scene) {
+    json.key(name);
+    if (scene != nullptr) {
+        writeNode(json, *scene);
+    } else {
+        json.null();
+    }
 }
 
 void writeNode(JsonWriter& json, const engine::Node& node) {
@@ -58,6 +93,21 @@ void writeNode(JsonWriter& json, const engine::Node& node) {
         .endArray();
 
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    // Sprites turn over horizontally only, so their y flip is always false.
+    json.key("flip");
+    if (sprite != nullptr) {
+        json.beginArray().boolean(sprite->isFlipX()).boolean(false).endArray();
+    } else {
+        json.null();
+    }
+    json.key("color");
+    if (const std::optional<engine::Color3> colour = colourOf(node)) {
+        json.beginArray().integer(colour->r).integer(colour->g).integer(colour->b).endArray();
+    } else {
+        json.null();
+    }
+    json.key("actions").integer(static_cast<long long>(node.numberOfRunningActions()));
+
     writeText(json, "frame", sprite != nullptr ? nameOrNull(sprite->frameName()) : nullptr);
     writeText(json, "file", sprite != nullptr ? nameOrNull(sprite->fileName()) : nullptr);
     const auto* label = dynamic_cast<const engine::Label*>(&node);
@@ -68,6 +118,12 @@ void writeNode(JsonWriter& json, const engine::Node& node) {
         json.boolean(item->isEnabled());
     } else {
         json.null();
+    }
+
+    // A cross-fade has no children of its own: what the player sees are the two scenes.
+    if (const auto* fade = dynamic_cast<const engine::CrossFade*>(&node)) {
+        writeSceneOrNull(json, "outgoing", fade->outgoing());
+        writeSceneOrNull(json, "incoming", fade->incoming());
     }
 
     json.key("children").beginArray();
@@ -102,11 +158,25 @@ std::string dumpScene(engine::Engine& engine) {
     json.key("audio").beginObject();
     writeText(json, "music", nameOrNull(audio.currentMusic()));
     json.key("musicPaused").boolean(audio.isMusicPaused());
+    const std::vector<engine::AudioEngine::JournalEntry> journal = audio.takeJournal();
     json.key("effects").beginArray();
-    for (const engine::AudioEngine::JournalEntry& entry : audio.takeJournal()) {
+    for (const engine::AudioEngine::JournalEntry& entry : journal) {
         if (entry.call == "playEffect") {
             json.string(entry.path);
         }
+    }
+    json.endArray();
+    const std::size_t leftOut = journal.size() - std::min(journal.size(), kDumpedAudioCalls);
+    json.key("callsLeftOut").integer(static_cast<long long>(leftOut));
+    json.key("calls").beginArray();
+    for (std::size_t i = leftOut; i < journal.size(); ++i) {
+        const engine::AudioEngine::JournalEntry& entry = journal[i];
+        json.beginObject();
+        json.key("call").string(entry.call);
+        writeText(json, "file", nameOrNull(entry.path));
+        json.key("handle").integer(entry.handle);
+        json.key("frame").integer(static_cast<long long>(entry.frame));
+        json.endObject();
     }
     json.endArray();
     json.endObject();

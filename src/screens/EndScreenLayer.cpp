@@ -29,6 +29,25 @@ enum ThumbnailTag { kLeftThumbnail = 0, kMiddleThumbnail = 1, kRightThumbnail = 
     return button->normalImage()->contentSize();
 }
 
+[[nodiscard]] bool hasPicture(const engine::MenuItem* item) {
+    const engine::Size size = item ? pictureSize(item) : engine::Size{};
+    return size.width > 0 && size.height > 0;
+}
+
+// The size the row is laid out for: the middle picture's, or where the host named none or its
+// picture is missing, a side thumbnail's, so that the sides keep their places on the panel
+// instead of closing in on the centre.
+[[nodiscard]] engine::Size thumbnailPlaceSize(const engine::MenuItem* middle,
+                                              const engine::MenuItem* left,
+                                              const engine::MenuItem* right) {
+    for (const engine::MenuItem* item : {middle, left, right}) {
+        if (hasPicture(item)) {
+            return pictureSize(item);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 EndScreenLayer* EndScreenLayer::create() {
@@ -104,8 +123,7 @@ void EndScreenLayer::initContentItems() {
     engine::MenuItem* middle = getMenuItem(RunJava::getMiddleItem(gameIndex), kMiddleThumbnail);
     engine::MenuItem* right = getMenuItem(RunJava::getRightItem(), kRightThumbnail);
 
-    // An absent middle thumbnail counts as a picture of no size.
-    const engine::Size middleSize = middle ? middle->normalImage()->contentSize() : engine::Size{};
+    const engine::Size middleSize = thumbnailPlaceSize(middle, left, right);
     const float gap = static_cast<float>(static_cast<int>(50 * scaleX));
     // The middle picture's bottom edge (at its stored size) lies 23 points above the panel's.
     const float y = winSize.height / 2 - panel->boundingBox().size.height / 2 + 23 * scaleY +
@@ -129,7 +147,7 @@ void EndScreenLayer::initContentItems() {
 
 engine::MenuItem* EndScreenLayer::getMenuItem(const char* name, int tag) {
     if (!name) {
-        engine::log("EndScreenLayer: the host named no picture for thumbnail %d", tag);
+        engine::logWarning("EndScreenLayer: the host named no picture for thumbnail %d", tag);
         return nullptr;
     }
     // A name too long for the buffer is cut short; its picture is then missing.

@@ -32,7 +32,9 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected
     void setCurrentGameNum(int index);
     // The thumbnails and the buttons; `withNext` false makes only back and again.
     void initButtons(bool withNext);
-    // The three thumbnails from the host's names, in a row along the panel's bottom edge.
+    // The three thumbnails from the host's names, in a row along the panel's bottom edge. The
+    // row is laid out for the middle picture; without one (no name, or a missing picture) it
+    // is laid out for a side picture, so that left and right stay where they would be.
     void initContentItems();
     // One thumbnail from the picture "thumbs/<name>", or null when the host gave no name: that
     // thumbnail's place then stays empty and takes no touches.

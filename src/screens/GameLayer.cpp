@@ -4,6 +4,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/director/Director.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -54,7 +55,11 @@ constexpr const char* kHeroPicture = "games_common/endscreen_hopper.png";
 
 GameLayer::GameLayer(GameDescription description) : description_(std::move(description)) {}
 
-GameLayer::~GameLayer() = default;
+GameLayer::~GameLayer() {
+    if (engine::Engine::isRunning()) {
+        engine::Engine::current().notifications().removeAllObservers(this);
+    }
+}
 
 bool GameLayer::init() {
     engine::log("%s::init", description_.className);
@@ -81,6 +86,7 @@ void GameLayer::onEnter() {
 
     measureRunningWindow();
     logScaleFactors();
+    stopSoundsWhenAbandoned();
 
     playLayer = engine::Layer::create();
     addChild(playLayer, -1);
@@ -100,6 +106,8 @@ void GameLayer::onEnterTransitionFinished() {
 
 void GameLayer::onExitTransitionStarted() {
     engine::log("%s::onExitTransitionStarted", description_.className);
+    // Left the regular way: the leaving handlers do the clean-up from here on.
+    engine::Engine::current().notifications().removeObserver(this, kContextRecreated);
     audio().stopBackgroundMusic();
     releasePicturesAndChildren();
     Layer::onExitTransitionStarted();
@@ -178,22 +186,33 @@ void GameLayer::startGame() {
     audio().stopBackgroundMusic();
     audio().playBackgroundMusic(description_.playMusic, true);
     playLayer->setVisible(true);
+    wonLevelStored = false;
     buildLevel();
 }
 
-void GameLayer::levelPassed() {
-    if (level < description_.levelCount) {
-        NameBuffer key;
-        progressKey(key);
-        // Progress never goes down: replaying an early level leaves later unlocks in place.
-        if (level + 1 > RunJava::getIntJNI(key, 1)) {
-            RunJava::setIntJNI(key, level + 1);
-        }
-        if (levelsScreen) {
-            levelsScreen->updateLevel(level + 1, description_.levelCount);
-        }
-        endScreen->levelPassed();
+void GameLayer::levelWon() {
+    if (wonLevelStored) {
+        return;
     }
+    wonLevelStored = true;
+    if (level >= description_.levelCount) {
+        return;
+    }
+    NameBuffer key;
+    progressKey(key);
+    // Progress never goes down: replaying an early level leaves later unlocks in place.
+    if (level + 1 > RunJava::getIntJNI(key, 1)) {
+        RunJava::setIntJNI(key, level + 1);
+    }
+    if (levelsScreen) {
+        levelsScreen->updateLevel(level + 1, description_.levelCount);
+    }
+}
+
+void GameLayer::levelPassed() {
+    levelWon();
+    // Passing shows next whatever the layout before was, also after a failed last level.
+    endScreen->levelPassed();
     endScreen->setVisible(true);
     playLayer->setVisible(false);
     showCornerButtonWhilePlaying();
@@ -283,6 +302,16 @@ void GameLayer::showCornerButtonWhilePlaying() {
     if (cornerMenu) {
         cornerMenu->setVisible(isPlaying());
     }
+}
+
+void GameLayer::stopSoundsWhenAbandoned() {
+    engine::NotificationCenter& notifications = engine::Engine::current().notifications();
+    notifications.removeObserver(this, kContextRecreated);
+    notifications.addObserver(this, kContextRecreated, [this](engine::Object*) {
+        engine::log("%s: abandoned with the GL context; its sounds stop", description_.className);
+        audio().stopAllEffects();
+        audio().stopBackgroundMusic();
+    });
 }
 
 void GameLayer::releasePicturesAndChildren() {

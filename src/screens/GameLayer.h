@@ -53,6 +53,8 @@ struct GameDescription {
 // leads the player from the intro to level selection, into a level and to the end screen and
 // back, answers the device back key according to the screen that is up, stores progress
 // through the host, and on leaving the scene stops its sounds and empties the picture caches.
+// When the scene is abandoned instead (the GL context is re-created, also on the way back from
+// other content) it stops its sounds too, so that no music plays over the new loading screen.
 //
 // Which screen is up follows from the fields (there is no state variable):
 //   intro:            introScreen present
@@ -74,7 +76,8 @@ class GameLayer : public engine::Layer,
     // gameIndex.
     bool init() override;
     // Writes "<Class>::onEnter"; preloads effects and atlases; computes the scale factors;
-    // creates playLayer (z -1); sets gameName; buildScenery(); initScreens().
+    // listens for the GL context re-creation (see stopSoundsWhenAbandoned); creates playLayer
+    // (z -1); sets gameName; buildScenery(); initScreens().
     void onEnter() override;
     // Writes a log line; playIntro(); shows the layer.
     void onEnterTransitionFinished() override;
@@ -92,10 +95,15 @@ class GameLayer : public engine::Layer,
     virtual void showGameLevels();
     // Stops the music, starts the play music, buildLevel().
     virtual void startGame();
-    // Stores progress (never lowering it), refreshes the level buttons, shows the end screen
-    // with the passed layout. After the last level nothing is stored and the layout is kept.
-    // Overrides call this version, which also hides the corner back button.
+    // Stores the progress of the level being played, unless levelWon() did already, and shows
+    // the end screen with the passed layout (also after the last level, where nothing is
+    // stored). Overrides call this version, which also hides the corner back button.
     virtual void levelPassed();
+    // The level is won: stores the progress (never lowering it) and refreshes the level
+    // buttons, once per level played. A game whose end screen follows after a delay calls it
+    // at the moment of winning, so that the back key during the delay, which cancels the end
+    // screen, loses nothing; levelPassed() then does not store again.
+    void levelWon();
     // Shows the end screen with the failed layout (games that can be lost). Overrides call
     // this version.
     virtual void levelFailed();
@@ -153,8 +161,15 @@ class GameLayer : public engine::Layer,
     // Empties the sprite-frame and texture caches and removes every child with clean-up,
     // forgetting the references to them.
     void releasePicturesAndChildren();
+    // Stops the music and every effect when the GL context is re-created: the shell then
+    // drops this scene without its leaving handlers.
+    void stopSoundsWhenAbandoned();
+
+    static constexpr const char* kContextRecreated = "event_come_to_foreground";
 
     GameDescription description_;
     // The corner back button's menu; a child of the layer.
     engine::Menu* cornerMenu = nullptr;
+    // levelWon() stored the progress of the level being played.
+    bool wonLevelStored = false;
 };

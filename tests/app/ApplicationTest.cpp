@@ -1,4 +1,8 @@
+#include "app/JavaText.h"
+#include "entry/NativeEntryPoints.h"
 #include "harness/GameHarness.h"
+#include "harness/HostJvm.h"
+#include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Ref.h"
 #include "platform/core/Engine.h"
@@ -9,13 +13,32 @@
 #include "platform/render/View.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// The width and height a PNG file's header gives.
+engine::Size pngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto bigEndian = [&header](int at) {
+        return static_cast<float>((std::uint32_t{header[at]} << 24) |
+                                  (std::uint32_t{header[at + 1]} << 16) |
+                                  (std::uint32_t{header[at + 2]} << 8) | header[at + 3]);
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
 
 class Application : public testing::Test {
   protected:
@@ -62,6 +85,60 @@ TEST_F(Application, ContextRecreationReloadsAndStartsTheNamedGameAfresh) {
     game.loseContext();
     EXPECT_EQ(posted, 2) << "one notification per re-creation";
     game.engine().notifications().removeAllObservers(this);
+}
+
+// A turned device or a resized window re-creates the surface at another size: the new
+// loading screen and the game are laid out for it, and touches land where they are drawn.
+TEST_F(Application, AContextRecreatedAtAnotherSizeTakesThatSizeAndItsScaleFactors) {
+    game.start(2);
+    game.seconds(1.5);
+    (void)game.takeLog();
+
+    game.loseContext(2560, 1600);
+    EXPECT_EQ(game.engine().director().winSize(), (engine::Size{2560, 1600}));
+    const engine::Sprite* background = game.findByFile("games_common/games_background.jpg").at(0);
+    EXPECT_EQ(background->scaleX(), 2);
+    EXPECT_EQ(background->scaleY(), 2);
+    game.seconds(1.5);
+    EXPECT_EQ(game.countLogLines("scaleX: 2.000000"), 1u);
+    EXPECT_EQ(game.countLogLines("scaleY: 2.000000"), 1u);
+
+    const engine::Node* play = game.findByFile("buttons/gameStart_play_normal.png").at(0)->parent();
+    EXPECT_EQ(play->scaleX(), 2);
+    game.tapNode(*play);
+    game.frames(1);
+    EXPECT_TRUE(game.findByClass("StartGameLayer").empty()) << "the play button took the tap";
+
+    const std::string shot = testing::TempDir() + "recreated-2560x1600.png";
+    ASSERT_TRUE(game.saveScreenshot(shot));
+    EXPECT_EQ(pngSize(shot), (engine::Size{2560, 1600}));
+}
+
+// A host that sets no time step gets the real clock: game time does not depend on how fast
+// the host's display paces the frames. Two frames 0.15 s apart turn the spinner, whose timer
+// needs 0.1 s (two fixed steps of 1/60 s would not).
+TEST(EntryDefaults, GameTimeFollowsTheClockUnlessAStepIsSet) {
+    const std::string store = testing::TempDir() + "clock-progress.properties";
+    HostJvm::configureForTests(store, 0);
+    JNIEnv* env = HostJvm::env();
+    {
+        LocalFrame frame(env);
+        ASSERT_EQ(JNI_OnLoad(HostJvm::vm(), nullptr), JNI_VERSION_1_4);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
+            env, nullptr, JavaText::newString(env, GAMES_ASSET_DIR));
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(env, nullptr, 1280, 800);
+        Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    }
+    engine::Scene* scene = engine::Engine::current().director().runningScene();
+    const engine::Sprite* spinner = findByFile(scene, "loading.png").at(0);
+    const float angle = spinner->rotation();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
+    EXPECT_GT(spinner->rotation(), angle);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(env, nullptr);
+    std::filesystem::remove(store);
 }
 
 TEST_F(Application, BackgroundPausesTheDirectorAndTheMusic) {

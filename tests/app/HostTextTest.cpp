@@ -84,6 +84,42 @@ TEST_F(HostText, HostStringsComeBackAsUtf8) {
     EXPECT_EQ(RunJava::getRightItem(), nullptr) << "a null string";
 }
 
+struct ContextCase {
+    const char* kind;
+    std::vector<std::string> calls;
+    std::size_t warnings;
+};
+
+// The instance methods are called only on an instance of the host class; any other context
+// object is left alone (calling them on it is undefined in JNI), with one warning.
+TEST_F(HostText, OnlyAnActivityIsAskedToLeave) {
+    const std::vector<ContextCase> cases = {
+        {"activity", {"cppGetContext", "goToOtherActivity 2", "cppGetContext", "goBack 0"}, 0},
+        {"text", {"cppGetContext", "cppGetContext"}, 2},
+        {"none", {"cppGetContext", "cppGetContext"}, 0},
+    };
+    JNIEnv* env = HostJvm::env();
+    jclass host = env->FindClass("org/tvk/lorin/kestle/sw/GamesActivity");
+    ASSERT_NE(host, nullptr);
+    jmethodID useContext = env->GetStaticMethodID(host, "useContext", "(Ljava/lang/String;)V");
+    ASSERT_NE(useContext, nullptr);
+    for (const ContextCase& c : cases) {
+        jstring kind = env->NewStringUTF(c.kind);
+        env->CallStaticVoidMethod(host, useContext, kind);
+        env->DeleteLocalRef(kind);
+        (void)game.takeLog();
+        RunJava::goToOtherActivity("aaa", 2);
+        RunJava::goToOtherActivity("back", 0);
+        EXPECT_EQ(game.takeHostCalls(), c.calls) << c.kind;
+        EXPECT_EQ(game.countLogLines("RunJava::goToOtherActivity: cppGetContext returned no "
+                                     "org/tvk/lorin/kestle/sw/GamesActivity"),
+                  c.warnings)
+            << c.kind;
+        EXPECT_FALSE(env->ExceptionCheck()) << c.kind;
+    }
+    env->DeleteLocalRef(host);
+}
+
 TEST_F(HostText, AHostWithoutAnActivityIsNotAskedToLeave) {
     RunJava::goToOtherActivity("back", 0);
     RunJava::goToOtherActivity("aaa", 1);

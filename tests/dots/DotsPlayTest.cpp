@@ -4,6 +4,7 @@
 #include "games/dots/GameDots.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 
 #include <cmath>
@@ -270,15 +271,21 @@ TEST_F(DotsPlay, fifteenthDotShowsTheFinishedPictureAndTheEndScreenFiveSecondsLa
     touchDot(3);
     EXPECT_TRUE(takeEffects().empty());
 
+    // The progress is stored when the drawing is complete, the end screen shows five seconds
+    // later and stores nothing more.
+    EXPECT_EQ(game.storedInt("Dots_level"), 10);
+    (void)game.takeHostCalls();
     game.seconds(4.9);
     EXPECT_FALSE(endScreenShown());
-    EXPECT_NE(game.storedInt("Dots_level"), 10);
     game.seconds(0.2);
     EXPECT_TRUE(endScreenShown());
-    EXPECT_EQ(game.storedInt("Dots_level"), 10);
+    for (const std::string& call : game.takeHostCalls()) {
+        EXPECT_FALSE(call.starts_with("setInt")) << call;
+    }
 }
 
-TEST_F(DotsPlay, backKeyWithinTheFiveSecondsCancelsTheEndScreen) {
+// The back key cancels the end screen but not the finished drawing: the next level is open.
+TEST_F(DotsPlay, backKeyWithinTheFiveSecondsCancelsTheEndScreenAndKeepsTheProgress) {
     startDots();
     startLevel(1);
     joinDots(15);
@@ -290,7 +297,13 @@ TEST_F(DotsPlay, backKeyWithinTheFiveSecondsCancelsTheEndScreen) {
     game.seconds(5);
     EXPECT_FALSE(endScreenShown());
     EXPECT_TRUE(levelSelectionShown());
-    EXPECT_NE(game.storedInt("Dots_level"), 2);
+    EXPECT_EQ(game.storedInt("Dots_level"), 2);
+    const auto secondLevel =
+        game.findByFile("dot2dot/game_levels/dot2dot_level_2_selected-ipad.png");
+    ASSERT_FALSE(secondLevel.empty());
+    const auto* button = dynamic_cast<const engine::MenuItem*>(secondLevel.front()->parent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(DotsPlay, linesOfALeftLevelStayUnderTheLevelSelectionUntilTheNextLevel) {

@@ -272,24 +272,27 @@ TEST_F(DotsScenery, sharksCrossInTwentyFiveSecondsAndStartAgain) {
 
 TEST_F(DotsScenery, sharkHeightsFollowTheSeededDrawsInTableOrder) {
     // For seeds 2, 3 and 7 the product taken without wrapping gives other heights. A target
-    // height multiplies a height in window pixels by sy once more, so on a window of another
-    // height the path moves with the square of sy.
+    // height is a height in window pixels plus a design offset scaled by sy once, so on a
+    // taller window the sharks keep to the same band of the picture (scaled twice, they left
+    // a 2560 x 1600 window at the top).
     struct Case {
         std::uint32_t seed;
+        int width;
         int height;
     };
-    const Case cases[] = {{2, 800}, {3, 800}, {7, 800}, {3, 1000}};
+    const Case cases[] = {
+        {2, 1280, 800}, {3, 1280, 800}, {7, 1280, 800}, {3, 1280, 1000}, {3, 2560, 1600}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", height " << c.height);
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.width << "x" << c.height);
         const float sy = static_cast<float>(c.height) / 800;
         const std::vector<std::uint32_t> draws = seededDraws(c.seed, kLeftSharkTargetDraw + 1);
         const float rightStartY = (450 + hundredfoldMod3(draws[kRightSharkStartDraw])) * sy;
         const float rightTargetY =
-            (rightStartY - 50 + hundredfoldMod3(draws[kRightSharkTargetDraw])) * sy;
+            rightStartY + (-50 + hundredfoldMod3(draws[kRightSharkTargetDraw])) * sy;
         const float leftTargetY =
-            (rightStartY - 50 + hundredfoldMod3(draws[kLeftSharkTargetDraw])) * sy;
+            rightStartY + (-50 + hundredfoldMod3(draws[kLeftSharkTargetDraw])) * sy;
 
-        startWithScenery(c.seed, 1280, c.height);
+        startWithScenery(c.seed, c.width, c.height);
         engine::Sprite* toTheRight = actor("fish10.png");
         engine::Sprite* toTheLeft = actor("fish11.png");
         EXPECT_EQ(toTheRight->position().y, rightStartY);

@@ -170,9 +170,15 @@ void GameHarness::resume() {
 }
 
 void GameHarness::loseContext() {
+    loseContext(width_, height_);
+}
+
+void GameHarness::loseContext(int width, int height) {
     requireStarted("loseContext");
+    width_ = width;
+    height_ = height;
     LocalFrame frame(HostJvm::env());
-    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(HostJvm::env(), nullptr, width_, height_);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(HostJvm::env(), nullptr, width, height);
     drainAutoreleasePool();
 }
 

@@ -76,8 +76,10 @@ class GameHarness {
     // The application goes to the background / comes back.
     void pause();
     void resume();
-    // The GL context is lost and re-created: the surface-created entry is called again.
+    // The GL context is lost and re-created: the surface-created entry is called again, with
+    // the same size or with a new one (a turned device), which touches then use as well.
     void loseContext();
+    void loseContext(int width, int height);
 
     // --- the scene ------------------------------------------------------------------------
     // Replaces whatever runs by `scene` (without a transition) and runs one frame, so that

@@ -230,4 +230,43 @@ TEST_F(GameFlow, LeavingTheSceneStopsTheMusicAndEmptiesTheCaches) {
     EXPECT_EQ(harness.engine().textureCache().size(), 0u);
 }
 
+// Ways a game's scene is abandoned without its leaving handlers: a new loading screen then
+// runs, and the game's music must not play over it.
+enum class Abandoning { ContextLossDuringPlay, ReturnFromOtherContent };
+
+void PrintTo(Abandoning way, std::ostream* out) {
+    *out << (way == Abandoning::ContextLossDuringPlay ? "ContextLossDuringPlay"
+                                                      : "ReturnFromOtherContent");
+}
+
+class AbandonedScene : public GameFlow, public testing::WithParamInterface<Abandoning> {};
+
+TEST_P(AbandonedScene, StopsTheGamesSounds) {
+    startGame(12);
+    playLevel(1);
+    if (GetParam() == Abandoning::ReturnFromOtherContent) {
+        game->levelPassed();
+        harness.tapNode(*button(game->endScreen, "thumbs/left_item.png"));
+        ASSERT_TRUE(harness.takeComeBackRequest());
+    }
+    ASSERT_EQ(harness.engine().audio().currentMusic(), kPlayMusic);
+    (void)harness.takeAudioJournal();
+
+    harness.loseContext();
+    EXPECT_EQ(harness.findByClass("HelloWorld").size(), 1u);
+    EXPECT_EQ(harness.engine().audio().currentMusic(), "");
+    EXPECT_EQ(musicCalls(harness.takeAudioJournal()),
+              (std::vector<std::string>{"stopAllEffects", "stopMusic"}));
+    EXPECT_EQ(harness.countLogLines("TestGame: abandoned with the GL context"), 1u);
+
+    // A second re-creation finds no game left to stop.
+    harness.loseContext();
+    EXPECT_TRUE(musicCalls(harness.takeAudioJournal()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AbandonedScene,
+                         testing::Values(Abandoning::ContextLossDuringPlay,
+                                         Abandoning::ReturnFromOtherContent),
+                         testing::PrintToStringParamName());
+
 } // namespace

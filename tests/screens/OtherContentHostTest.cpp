@@ -3,6 +3,7 @@
 #include "ScreensFixture.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/MenuItem.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
 
@@ -35,6 +36,33 @@ TEST_F(OtherContentHost, AThumbnailWithoutANameLeavesAnEmptyPlace) {
                 engine::Vec2{middle->normalImage()->contentSize().width + 50, 0});
     EXPECT_TRUE(hostCallsStartingWith("goTo").empty());
     EXPECT_TRUE(isShown(*game->endScreen));
+}
+
+// The right thumbnail's centre on an end screen built for the game with this index.
+engine::Vec2 rightThumbnailCentre(GameHarness& harness, int gameIndex) {
+    auto* screen = EndScreenLayer::create();
+    screen->setCurrentGameNum(gameIndex);
+    screen->initButtons(true);
+    harness.runningScene()->addChild(screen);
+    for (engine::MenuItem* item : findAll<engine::MenuItem>(screen)) {
+        if (item->tag() == 2 && item->normalImage()->fileName() == "thumbs/right_item.png") {
+            return centreOf(item);
+        }
+    }
+    ADD_FAILURE() << "no right thumbnail";
+    return {};
+}
+
+// Without a middle picture the right thumbnail stays where a middle one would put it, on the
+// panel, rather than closing in on the centre.
+TEST_F(OtherContentHost, TheSideThumbnailsKeepTheirPlacesWithoutAMiddlePicture) {
+    const engine::Vec2 withMiddle = rightThumbnailCentre(harness, 1);
+    // A 250 x 170 middle picture: 250 + 50 right of the centre, its bottom 23 above the panel's.
+    EXPECT_TRUE(isNear(withMiddle, {940, 158}));
+    for (const int gameIndex : {3, 4}) {
+        SCOPED_TRACE(gameIndex == 3 ? "no name" : "a missing picture");
+        EXPECT_TRUE(isNear(rightThumbnailCentre(harness, gameIndex), withMiddle));
+    }
 }
 
 TEST_F(OtherContentHost, AMiddleThumbnailThatIsNoGameOpensTheContent) {

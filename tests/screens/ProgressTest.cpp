@@ -94,14 +94,46 @@ TEST_F(ScreensFixture, ProgressNeverGoesDown) {
     EXPECT_EQ(enabledLevels(), levelsUpTo(9));
 }
 
-TEST_F(ScreensFixture, PassingTheLastLevelStoresNothingAndKeepsTheLayout) {
+// The end screen's own rule holds after the last level too: passing shows next, also when
+// the level before was failed and left the failed layout.
+TEST_F(ScreensFixture, PassingTheLastLevelAfterAFailedOneStoresNothingAndShowsNext) {
     startGame(12, 12);
     playLevel(12);
-    game->endScreen->levelFailed();
+    game->levelFailed();
+    harness.tapNode(*endAgainButton());
     game->levelPassed();
     EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
     EXPECT_TRUE(isShown(*game->endScreen));
-    EXPECT_FALSE(endNextButton()->isVisible());
+    EXPECT_TRUE(isShown(*endNextButton()));
+    EXPECT_EQ(endBackButton()->position(), (engine::Vec2{415, 397}));
+    EXPECT_EQ(endAgainButton()->position(), (engine::Vec2{640, 397}));
+}
+
+// A game with a delayed end screen stores the progress when the level is won; the back key
+// during the delay then leaves the next level open, and the end screen stores nothing again.
+TEST_F(ScreensFixture, ProgressStoredAtTheWinSurvivesTheBackKeyAndIsNotStoredTwice) {
+    startGame(12);
+    playLevel(1);
+    game->levelWon();
+    EXPECT_EQ(hostCallsStartingWith("setInt"), (std::vector<std::string>{"setInt Test_level 2"}));
+    harness.back();
+    EXPECT_TRUE(isShown(*game->levelsScreen));
+    EXPECT_EQ(enabledLevels(), levelsUpTo(2));
+
+    harness.tapNode(*levelButton(1));
+    game->levelWon();
+    game->levelPassed();
+    EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
+    EXPECT_EQ(harness.storedInt("Test_level"), 2);
+
+    // Each level played is stored once: winning level 2 stores again, and the corner back
+    // button keeps it as the back key does.
+    harness.tapNode(*endNextButton());
+    game->levelWon();
+    EXPECT_EQ(hostCallsStartingWith("setInt"), (std::vector<std::string>{"setInt Test_level 3"}));
+    harness.tapNode(*cornerBackButton());
+    EXPECT_TRUE(isShown(*game->levelsScreen));
+    EXPECT_EQ(enabledLevels(), levelsUpTo(3));
 }
 
 // The layout the end screen was given at set-up is the one passing the last level shows.

@@ -60,12 +60,14 @@ INSTANTIATE_TEST_SUITE_P(LeftAndRight, Thumbnails,
                          testing::Values("thumbs/left_item.png", "thumbs/right_item.png"),
                          [](const auto& info) { return info.index == 0 ? "left" : "right"; });
 
+// The test game has the index 1 while the host names no game (0): the middle picture shows
+// game 3, and game 3 is what starts.
 TEST_F(Thumbnails, AMiddleGameStartsThroughANewLoadingScreen) {
     int clearings = 0;
     game->beforeClearTextures = [&] { ++clearings; };
     harness.tapNode(*button(game->endScreen, "thumbs/game_3.png"));
     EXPECT_EQ(harness.takeHostCalls(),
-              (std::vector<std::string>{"isGame", "getGameId", "setGameId 1"}));
+              (std::vector<std::string>{"isGame", "getGameId", "setGameId 3"}));
     EXPECT_EQ(clearings, 0);
 
     harness.frames(1);

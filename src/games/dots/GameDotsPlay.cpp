@@ -119,6 +119,8 @@ void GameDots::goOk() {
         char name[128] = {};
         drawingFrameName(name, "tegning_0%db.png", "tegning_%db.png");
         drawing->setSpriteFrame(name);
+        // Stored now, so that leaving during the five seconds keeps the next level unlocked.
+        levelWon();
         scheduleOnce(
             LEVEL_END_TIMER, [this](float) { levelPassed(); }, LEVEL_END_DELAY);
         return;

@@ -111,13 +111,13 @@ void GameDots::makeFloating(engine::Sprite* sprite) {
     sprite->runAction(bobForever(sprite->position(), scaleY, nullptr));
 }
 
-// The target heights multiply a window height by sy once more: on a window other than
-// 1280 x 800 the sharks' paths drift with the window's scale.
+// A target height is a window height plus a design offset (-50 to -48) scaled by sy once,
+// so on every window the sharks keep to the same band of the picture as at 1280 x 800.
 void GameDots::animateShark2() {
     shark2->setPosition(-200 * scaleX,
                         (450.0f + static_cast<float>(randomTimes100Mod3())) * scaleY);
     const float startY = shark2->position().y;
-    const float endY = (startY - 50 + static_cast<float>(randomTimes100Mod3())) * scaleY;
+    const float endY = startY + (-50 + static_cast<float>(randomTimes100Mod3())) * scaleY;
     shark2->runAction(engine::Sequence::create(
         {engine::MoveTo::create(SHARK_CROSSING_TIME, {1400 * scaleX, endY}),
          engine::CallFunc::create([this] { endShark2(); })}));
@@ -130,7 +130,7 @@ void GameDots::endShark2() {
 void GameDots::animateShark1() {
     shark1->setPosition(1350 * scaleX, shark1->position().y);
     const float partnerY = shark2->position().y;
-    const float endY = (partnerY - 50 + static_cast<float>(randomTimes100Mod3())) * scaleY;
+    const float endY = partnerY + (-50 + static_cast<float>(randomTimes100Mod3())) * scaleY;
     shark1->runAction(engine::Sequence::create(
         {engine::MoveTo::create(SHARK_CROSSING_TIME, {-200 * scaleX, endY}),
          engine::CallFunc::create([this] { endShark1(); })}));

@@ -38,6 +38,17 @@ public final class DesktopLauncher {
             System.out.println(LauncherOptions.USAGE);
             return 0;
         }
+        boolean wasVerbose = HostLog.setVerbose(options.verbose());
+        try {
+            return launch(options, environment, err);
+        } finally {
+            HostLog.setVerbose(wasVerbose);
+        }
+    }
+
+    /** The rest of run, once the command line is good. */
+    private static int launch(LauncherOptions options, Map<String, String> environment,
+            PrintStream err) {
         if (!options.headless() && !hasDisplay(environment)) {
             err.println("DesktopLauncher: there is no display to open a window on"
                     + " (neither DISPLAY nor WAYLAND_DISPLAY is set).");
@@ -73,6 +84,9 @@ public final class DesktopLauncher {
                     + " holds it");
             return EXIT_FAILED;
         }
+        // The library's running diagnostics (ten loading-screen lines a second) stay out of
+        // sight unless asked for.
+        GamesRenderer.nativeSetLogWarningsOnly(!options.verbose());
         GamesRenderer.nativeSetAssetRoot(assets.toAbsolutePath().toString());
         GamesRenderer.nativeSetHeadless(options.headless());
         GamesRenderer.nativeSetFixedStep(
@@ -83,7 +97,7 @@ public final class DesktopLauncher {
         } else {
             // A new game every run; the line names the seed that replays this one.
             seed = System.nanoTime() & 0xffffffffL;
-            HostLog.line("random seed " + seed + " (pass --seed " + seed + " to play it again)");
+            HostLog.info("random seed " + seed + " (pass --seed " + seed + " to play it again)");
         }
         GamesRenderer.nativeSetSeed(seed);
         Session session = new Session(game, options.width(), options.height(),

@@ -22,6 +22,8 @@ public final class GamesActivity {
 
     private static ProgressStore store = ProgressStore.inMemory();
     private static int selectedGame = DEFAULT_GAME;
+    /** The game the middle thumbnail last handed out shows, or 0 before one was asked for. */
+    private static int middleGame;
     private static List<String> callLog = new ArrayList<>();
     private static boolean comeBackRequested;
     private static boolean terminateRequested;
@@ -56,10 +58,11 @@ public final class GamesActivity {
 
     /**
      * "(I)Ljava/lang/String;": the middle thumbnail while the game with this index (its number
-     * minus 1) runs; it shows the next game of the collection.
+     * minus 1) runs; it shows the next game of the collection, which getGameId then names.
      */
     public static synchronized String getMiddleItem(int gameIndex) {
         logCall("getMiddleItem " + gameIndex);
+        middleGame = ContentThumbnails.nextGame(gameIndex);
         return ContentThumbnails.middle(gameIndex);
     }
 
@@ -75,10 +78,14 @@ public final class GamesActivity {
         return true;
     }
 
-    /** "()I": the game that the middle thumbnail starts: the one after the selected game. */
+    /**
+     * "()I": the game that the middle thumbnail starts: the one its picture shows, so the picture
+     * and the game agree whatever index the library handed over; before any middle thumbnail was
+     * asked for, the one after the selected game.
+     */
     public static synchronized int getGameId() {
         logCall("getGameId");
-        return ContentThumbnails.nextGame(selectedGame - 1);
+        return middleGame != 0 ? middleGame : ContentThumbnails.nextGame(selectedGame - 1);
     }
 
     /** "(I)V": makes id the game that the next loading screen starts. */
@@ -96,14 +103,14 @@ public final class GamesActivity {
     /** "(Ljava/lang/String;I)V": hands over to a proxy activity; the desktop only reports it. */
     public static synchronized void setProxyActivity(String name, int value) {
         logCall("setProxyActivity " + name + " " + value);
-        HostLog.line("setProxyActivity " + name + " " + value
+        HostLog.info("setProxyActivity " + name + " " + value
                 + " (would hand over to the proxy activity)");
     }
 
     /** "()V": ends the process; the launcher ends cleanly after the running frame. */
     public static synchronized void terminateProcess() {
         logCall("terminateProcess");
-        HostLog.line("terminateProcess (the launcher ends after this frame)");
+        HostLog.info("terminateProcess (the launcher ends after this frame)");
         terminateRequested = true;
     }
 
@@ -116,7 +123,7 @@ public final class GamesActivity {
     public void goToOtherActivity(int item) {
         synchronized (GamesActivity.class) {
             logCall("goToOtherActivity " + item);
-            HostLog.line("goToOtherActivity " + item + " (would open "
+            HostLog.info("goToOtherActivity " + item + " (would open "
                     + ContentThumbnails.describeItem(item) + ")");
             comeBackRequested = true;
         }
@@ -126,7 +133,7 @@ public final class GamesActivity {
     public void goBack(int item) {
         synchronized (GamesActivity.class) {
             logCall("goBack " + item);
-            HostLog.line("goBack " + item + " (would return to the previous activity)");
+            HostLog.info("goBack " + item + " (would return to the previous activity)");
             comeBackRequested = true;
         }
     }
@@ -142,6 +149,7 @@ public final class GamesActivity {
     static synchronized void configure(ProgressStore progress, int game) {
         store = progress;
         selectedGame = game;
+        middleGame = 0;
         callLog = new ArrayList<>();
         comeBackRequested = false;
         terminateRequested = false;

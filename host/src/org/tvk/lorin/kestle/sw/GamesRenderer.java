@@ -50,6 +50,12 @@ public final class GamesRenderer {
     /** Seeds the library's random source. */
     public static native void nativeSetSeed(long seed);
 
+    /**
+     * Any time: true sends only the library's warnings to standard error, false (the default)
+     * every log line.
+     */
+    public static native void nativeSetLogWarningsOnly(boolean warningsOnly);
+
     /** Writes the last drawn frame as a PNG file; false if that failed. */
     public static native boolean nativeSaveScreenshot(String pngPath);
 

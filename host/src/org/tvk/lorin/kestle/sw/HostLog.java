@@ -8,16 +8,33 @@ import java.util.function.Consumer;
 
 /**
  * The desktop host's diagnostics: plain lines prefixed "host: " on standard error, beside the game
- * library's own log. Tests swap the sink to read what the host reported.
+ * library's own log. Warnings and what ends a session always show; the running account of what
+ * the host was asked (which content would open, the random seed) shows only when verbose, as the
+ * launcher's --verbose asks. Tests swap the sink to read what the host reported.
  */
 final class HostLog {
     private static Consumer<String> sink = line -> System.err.println(line);
+    private static boolean verbose = true;
 
     private HostLog() {}
 
-    /** Writes one diagnostic line. */
+    /** Writes one line that always shows: a warning, or why something stopped. */
     static synchronized void line(String text) {
         sink.accept("host: " + text);
+    }
+
+    /** Writes one line of the running account; it shows only when verbose. */
+    static synchronized void info(String text) {
+        if (verbose) {
+            sink.accept("host: " + text);
+        }
+    }
+
+    /** Whether info lines show from now on (they do until this is called); returns the old. */
+    static synchronized boolean setVerbose(boolean showInfo) {
+        boolean previous = verbose;
+        verbose = showInfo;
+        return previous;
     }
 
     /** Why a file operation failed, in words for a log line: "Not a directory: /a/b". */

@@ -6,15 +6,13 @@ import java.util.Set;
 
 /** The desktop launcher's command line, checked before anything starts. */
 record LauncherOptions(int game, int width, int height, boolean headless, Path script, Path store,
-        Long seed, Path assets, boolean help) {
+        Long seed, Path assets, boolean help, boolean verbose) {
     static final int DEFAULT_WIDTH = 1280;
     static final int DEFAULT_HEIGHT = 800;
 
     static final String USAGE = String.join("\n",
-            "usage: java -Djava.library.path=DIR -cp games-host.jar"
-                    + " org.tvk.lorin.kestle.sw.DesktopLauncher",
-            "           [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]"
-                    + " [--seed N] [--assets DIR]",
+            "usage: ./play [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]",
+            "              [--seed N] [--assets DIR] [--verbose]",
             "  GAME           1 Mars game, 2 dot-to-dot game (default), 3 platformer,"
                     + " 4 coin game, 5 ice floe game",
             "  --size WxH     window size in pixels (default 1280x800)",
@@ -26,6 +24,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             "  --seed N       seed the games' random source",
             "  --assets DIR   the generated asset tree (default: build/<preset>/assets"
                     + " beside the jar's folder)",
+            "  --verbose      show every log line, not only the warnings",
             "  --help         show this text");
 
     /** A command line that cannot run; the message says what is wrong. */
@@ -47,6 +46,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
         Long seed = null;
         Path assets = null;
         boolean help = false;
+        boolean verbose = false;
         Set<String> seen = new HashSet<>();
         for (int i = 0; i < args.length; i++) {
             String arg = args[i];
@@ -56,6 +56,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             switch (arg) {
             case "--help", "-h" -> help = true;
             case "--headless" -> headless = true;
+            case "--verbose" -> verbose = true;
             case "--size" -> {
                 String size = value(args, ++i, arg);
                 String[] parts = size.split("x", -1);
@@ -92,7 +93,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             throw new Invalid("--headless needs --script FILE: nothing else would drive the game");
         }
         return new LauncherOptions(game == null ? GamesActivity.DEFAULT_GAME : game, width, height,
-                headless, script, store, seed, assets, help);
+                headless, script, store, seed, assets, help, verbose);
     }
 
     private static String value(String[] args, int index, String option) throws Invalid {

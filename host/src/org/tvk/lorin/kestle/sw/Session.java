@@ -104,7 +104,7 @@ final class Session {
 
     /** What a device does when the player returns from another activity. */
     private void comeBack() {
-        HostLog.line("back from the other activity: re-creating the GL context");
+        HostLog.info("back from the other activity: re-creating the GL context");
         game.pause();
         game.resume();
         game.init(width, height);

@@ -40,6 +40,16 @@ final class GamesActivityTests {
             GamesActivity.setGameId(id);
             check.equal(next, GamesActivity.getSelectedGame(), "selected after setGameId");
         }
+        // The middle picture is made from the index the library hands over, which need not be
+        // the selected game's: the game it starts is the one it shows.
+        int[][] otherIndex = {{2, 0, 2}, {1, 4, 1}, {3, 3, 5}};
+        for (int[] c : otherIndex) {
+            GamesActivity.configure(ProgressStore.inMemory(), c[0]);
+            String picture = GamesActivity.getMiddleItem(c[1]);
+            check.equal("game_" + c[2] + ".png", picture, "middle thumbnail for index " + c[1]);
+            check.equal(c[2], GamesActivity.getGameId(),
+                    "game id after showing " + picture + " while game " + c[0] + " runs");
+        }
         for (int index : new int[] {-1, 5, -7, Integer.MAX_VALUE}) {
             int game = ContentThumbnails.nextGame(index);
             check.that(game >= 1 && game <= 5, "game index " + index + " still names a game");
@@ -67,10 +77,22 @@ final class GamesActivityTests {
                             "host: setProxyActivity Shop 1 (would hand over to the proxy activity)",
                             "host: terminateProcess (the launcher ends after this frame)"),
                 log, "what the host reports");
+        // The same account is left out unless verbose; warnings always show.
+        HostLog.setVerbose(false);
+        try {
+            List<String> quiet = Check.logOf(() -> {
+                activity.goToOtherActivity(1);
+                HostLog.line("a warning");
+            });
+            check.equal(List.of("host: a warning"), quiet, "what a quiet host reports");
+        } finally {
+            HostLog.setVerbose(true);
+        }
         check.equal(List.of("getSelectedGame", "getLeftItem", "getRightItem", "getMiddleItem 3",
                             "setInt Ice_level 2", "getInt Ice_level 1", "cppGetContext",
                             "cppGetContext", "goToOtherActivity 2", "goBack 0",
-                            "setProxyActivity Shop 1", "terminateProcess"),
+                            "setProxyActivity Shop 1", "terminateProcess",
+                            "goToOtherActivity 1"),
                 Arrays.asList(GamesActivity.takeCallLog()), "the call log");
         check.equal(0, GamesActivity.takeCallLog().length, "a take empties the call log");
         check.that(GamesActivity.takeTerminateRequest(), "terminateProcess asks to end");

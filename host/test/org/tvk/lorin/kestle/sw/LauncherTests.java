@@ -22,13 +22,15 @@ final class LauncherTests {
 
     private static void goodOptions(Check check) {
         Object[][] cases = {
-            {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false)},
+            {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false)},
             {"3 --size 640x480 --seed -7 --store p.properties --assets a",
                 new LauncherOptions(3, 640, 480, false, null, Path.of("p.properties"), -7L,
-                        Path.of("a"), false)},
-            {"--headless --script s.txt 5",
-                new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false)},
-            {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true)},
+                        Path.of("a"), false, false)},
+            {"--headless --script s.txt 5 --verbose",
+                new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
+                        true)},
+            {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true,
+                    false)},
         };
         for (Object[] c : cases) {
             try {
@@ -73,7 +75,8 @@ final class LauncherTests {
         Path goodScript = folder.resolve("good.txt");
         Check.write(goodScript, "wait 1\n");
         Object[][] cases = {
-            {new String[] {"--frob"}, 2, "DesktopLauncher: unknown option --frob\nusage: "},
+            {new String[] {"--frob"}, 2,
+                "DesktopLauncher: unknown option --frob\nusage: ./play [GAME] [--size WxH]"},
             {new String[] {}, 1, "To run without a window: ./play --headless --script FILE"},
             {new String[] {"--headless", "--script", badScript.toString()}, 2,
                 badScript + ":3: unknown command \"fly\""},

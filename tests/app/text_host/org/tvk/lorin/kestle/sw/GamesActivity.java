@@ -7,15 +7,18 @@ import java.util.List;
  * A host activity whose strings are awkward for a native bridge: names with characters outside
  * the Basic Multilingual Plane, an embedded U+0000, unpaired surrogates, a very long name and a
  * null. It records every string it receives as its UTF-16 code units in hex ("0061.d83d.de00",
- * "null"), so a test sees exactly which characters arrived. It selects no game and has no
- * activity to leave for (cppGetContext returns null). It keeps the set-up and inspection statics
- * that the test harness drives.
+ * "null"), so a test sees exactly which characters arrived. It selects no game. Its context
+ * object is null unless a test chooses another with useContext: the activity itself, or a string,
+ * which is no activity. It keeps the set-up and inspection statics that the test harness drives.
  */
 public final class GamesActivity {
     /** Length of the long middle item, far beyond any file name. */
     static final int LONG_NAME_LENGTH = 1 << 20;
 
+    private static final GamesActivity INSTANCE = new GamesActivity();
+
     private static List<String> callLog = new ArrayList<>();
+    private static Object context;
 
     private GamesActivity() {}
 
@@ -65,7 +68,28 @@ public final class GamesActivity {
 
     public static synchronized Object cppGetContext() {
         callLog.add("cppGetContext");
-        return null;
+        return context;
+    }
+
+    /** What cppGetContext returns from now on: "activity", "text" (a string) or "none". */
+    public static synchronized void useContext(String kind) {
+        context = switch (kind) {
+        case "activity" -> INSTANCE;
+        case "text" -> "an object that is no activity";
+        default -> null;
+        };
+    }
+
+    public void goToOtherActivity(int item) {
+        synchronized (GamesActivity.class) {
+            callLog.add("goToOtherActivity " + item);
+        }
+    }
+
+    public void goBack(int item) {
+        synchronized (GamesActivity.class) {
+            callLog.add("goBack " + item);
+        }
     }
 
     public static synchronized void setProxyActivity(String name, int value) {
@@ -74,6 +98,7 @@ public final class GamesActivity {
 
     public static synchronized void configureForTests(String storePath, int selectedGame) {
         callLog = new ArrayList<>();
+        context = null;
     }
 
     public static synchronized String[] takeCallLog() {

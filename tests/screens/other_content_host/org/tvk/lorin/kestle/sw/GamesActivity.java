@@ -42,9 +42,17 @@ public final class GamesActivity {
         return null;
     }
 
+    /**
+     * The middle thumbnail: a picture the size of the side ones, except that for the game index 3
+     * the host names none, and for 4 it names a picture that is not among the assets.
+     */
     public static synchronized String getMiddleItem(int gameIndex) {
         callLog.add("getMiddleItem " + gameIndex);
-        return "game_1.png";
+        return switch (gameIndex) {
+        case 3 -> null;
+        case 4 -> "no_such_thumbnail.png";
+        default -> "game_1.png";
+        };
     }
 
     public static synchronized String getRightItem() {
