@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -248,16 +247,55 @@ TEST_F(ChildFriendlyAssets, IntroSpeechSpeaksForMoreThanASecond) {
     EXPECT_GE(checked, 1);
 }
 
+// Right, wrong and finished are heard apart: the wrong note lies well below the chime and the
+// fanfare, and the fanfare is the longest.
+TEST_F(ChildFriendlyAssets, EffectsSoundAsTheirTunesSay) {
+    std::map<assetgen::EffectTune, int> checked;
+    for (const assetgen::SoundEntry& sound : manifest->sounds) {
+        if (sound.kind != assetgen::SoundKind::Effect) {
+            continue;
+        }
+        SCOPED_TRACE(sound.path);
+        const fs::path file = TREE / sound.path;
+        const double pitch = soxStat(file, {}, "Rough   frequency");
+        switch (sound.tune) {
+        case assetgen::EffectTune::Low:
+            EXPECT_LT(pitch, 400);
+            break;
+        case assetgen::EffectTune::Chime:
+        case assetgen::EffectTune::Fanfare:
+            EXPECT_GT(pitch, 500);
+            break;
+        case assetgen::EffectTune::Pop:
+            break;
+        }
+        ++checked[sound.tune];
+    }
+    EXPECT_GE(checked[assetgen::EffectTune::Low], 1);
+    EXPECT_GE(checked[assetgen::EffectTune::Chime], 1);
+    EXPECT_GE(checked[assetgen::EffectTune::Fanfare], 1);
+}
+
+// "x_level_12_y.png" as "x_level_N_y.png": the name of a game's family of level buttons.
+std::string withoutLevelNumber(std::string path) {
+    const std::size_t at = path.find("_level_");
+    if (at != std::string::npos) {
+        const std::size_t digits = at + 7;
+        const std::size_t end = path.find_first_not_of("0123456789", digits);
+        path.replace(digits, (end == std::string::npos ? path.size() : end) - digits, "N");
+    }
+    return path;
+}
+
 // The level screen's grid starts at x = 280 (four columns) or 410 (three, for nine levels) and
 // advances by a button's width plus 45; its middle must meet the banner's, x = 640.
 TEST_F(ChildFriendlyAssets, LevelGridsCentreUnderTheBanner) {
     std::map<std::string, std::pair<int, int>> families; // pattern -> count, width
-    const std::regex number("_level_[0-9]+_");
     for (const assetgen::PictureEntry& picture : manifest->pictures) {
         if (picture.drawing.kind->name != "levelbutton") {
             continue;
         }
-        auto& [count, width] = families[std::regex_replace(picture.path, number, "_level_N_")];
+        auto& [count, width] = families[withoutLevelNumber(picture.path)];
         ++count;
         width = picture.drawing.size.width;
     }

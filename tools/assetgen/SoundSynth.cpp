@@ -46,7 +46,7 @@ void addNote(std::vector<double>& mix, double start, double length, double from,
             break;
         case Timbre::Soft:
             envelope *= std::pow(1 - t, 1.5);
-            wave = std::sin(phase) + 0.15 * std::sin(2 * phase);
+            wave = std::sin(phase) + 0.3 * std::sin(2 * phase);
             break;
         case Timbre::Brass:
             envelope *= std::min(1.0, (1 - t) * 6);
@@ -77,8 +77,9 @@ void effect(std::vector<double>& mix, EffectTune tune, double base) {
         break;
     }
     case EffectTune::Low:
-        // One soft low note that sinks a little: "not that one", without a fright.
-        addNote(mix, 0, seconds, base * 0.5, base * 0.45, 0.5, Timbre::Soft);
+        // One soft low note that sinks a little: "not that one", without a fright. Low, but not
+        // so low that a tablet's small speaker loses it.
+        addNote(mix, 0, seconds, base * 0.8, base * 0.7, 0.5, Timbre::Soft);
         break;
     case EffectTune::Fanfare: {
         // Ta-ta-ta-taaa: three quick notes and a long high one.

@@ -87,9 +87,8 @@ void stork(Canvas& canvas, const Outline& c, Color body) {
         canvas.fill(Path().addStroke(arc(offset(wing, 10 + i * 26, -10), 45, 100, 160), 5),
                     shade(body, 0.6));
     }
-    // The legs' knees and the line between them.
-    canvas.fill(stroke({lerp(c[9], c[5], 0.5), offset(lerp(c[7], c[8], 0.5), 0, -4)}, 8),
-                shade(body, 0.5));
+    // The gap between the two legs, down to the middle of the feet (dot 7).
+    canvas.fill(stroke({lerp(c[9], c[5], 0.5), c[7]}, 10), {160, 35, 30, 255});
     eye(canvas, offset(lerp(c[13], c[14], 0.5), 22, 30), 18, -1);
 }
 
@@ -164,9 +163,9 @@ void gingerbreadMan(Canvas& canvas, const Outline& c, Color) {
 
 void cat(Canvas& canvas, const Outline& c, Color body) {
     const Color stripe = shade(body, 0.62);
-    // Tabby stripes over the back and the tail.
-    for (int i = 0; i < 5; ++i) {
-        band(canvas, offset(lerp(c[1], c[2], 0.1 + i * 0.2), 0, 40), 8, 20, 130, stripe);
+    // Tabby stripes over the back, from the hips (dot 14) to the neck (dot 2), and the tail.
+    for (int i = 0; i < 7; ++i) {
+        band(canvas, offset(lerp(c[14], c[2], 0.08 + i * 0.14), 0, 30), 8, 20, 110, stripe);
     }
     for (int i = 0; i < 3; ++i) {
         band(canvas, lerp(c[14], c[12], 0.2 + i * 0.3), 70, 18, 90, stripe);
