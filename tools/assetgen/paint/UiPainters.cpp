@@ -4,6 +4,7 @@
 #include "paint/ThumbnailScenes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,11 @@ std::string chosenWord(const Params& params, const std::string& key, const KeyWo
         return params.text(key);
     }
     if (params.has("label")) {
-        for (const auto& [label, word] : labels) {
-            if (params.text("label") == label) {
+        std::string label = params.text("label");
+        std::transform(label.begin(), label.end(), label.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        for (const auto& [written, word] : labels) {
+            if (label == written) {
                 return std::string(word);
             }
         }
@@ -123,12 +127,18 @@ void drawIcon(Canvas& canvas, const std::string& icon, Point c, double s, Color 
     }
 }
 
-// What the words of older manifests stand for.
-const KeyWords BUTTON_ICONS = {
-    {"PLAY", "play"}, {"AGAIN", "again"}, {"NEXT", "next"}, {"BACK", "back"}};
-const KeyWords THUMBNAIL_SCENES = {{"MARS", "mars"},   {"DOTS", "dots"}, {"DUCKS", "ducks"},
-                                   {"COINS", "coins"}, {"ICE", "ice"},   {"VIDEOS", "videos"},
-                                   {"MORE", "more"}};
+// What the words of older manifests stand for, in English or Danish (compared in capitals).
+const KeyWords BUTTON_ICONS = {{"PLAY", "play"},     {"START", "play"},  {"GO", "play"},
+                               {"SPIL", "play"},     {"AGAIN", "again"}, {"RETRY", "again"},
+                               {"REPLAY", "again"},  {"IGEN", "again"},  {"NEXT", "next"},
+                               {"CONTINUE", "next"}, {"NÆSTE", "next"},  {"BACK", "back"},
+                               {"TILBAGE", "back"},  {"EXIT", "door"},   {"QUIT", "door"},
+                               {"HOME", "door"},     {"CLOSE", "door"},  {"LEAVE", "door"}};
+const KeyWords THUMBNAIL_SCENES = {
+    {"MARS", "mars"},  {"DOTS", "dots"},        {"DOT TO DOT", "dots"}, {"DUCKS", "ducks"},
+    {"DUCK", "ducks"}, {"PLATFORMER", "ducks"}, {"COINS", "coins"},     {"COIN", "coins"},
+    {"ICE", "ice"},    {"ICE FLOES", "ice"},    {"VIDEOS", "videos"},   {"VIDEO", "videos"},
+    {"MORE", "more"}};
 
 } // namespace
 
