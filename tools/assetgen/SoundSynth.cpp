@@ -185,7 +185,10 @@ Samples synthesize(const SoundEntry& sound) {
         return spoken;
     }
     SeededRandom random(seedFromName(sound.path));
-    const double base = 220 * std::pow(2.0, (random.next() % 12) / 12.0);
+    // A key from the name, and a fine shift of it, so that two games' chimes never share their
+    // bytes.
+    const double key = (random.next() % 12) + (random.next() % 1000) / 4000.0;
+    const double base = 220 * std::pow(2.0, key / 12.0);
     double seconds = sound.seconds;
     if (seconds == 0) {
         seconds = sound.kind == SoundKind::Loop     ? DEFAULT_LOOP_SECONDS
