@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 // Each subject is painted in the drawing's image pixels. Places are taken from the outline's
 // points (c[i] is the centre of dot i), so that an eye sits in the head the dots drew and a fin
