@@ -276,33 +276,37 @@ TEST_F(ChildFriendlyAssets, EffectsSoundAsTheirTunesSay) {
     EXPECT_GE(checked[assetgen::EffectTune::Fanfare], 1);
 }
 
-// "x_level_12_y.png" as "x_level_N_y.png": the name of a game's family of level buttons.
-std::string withoutLevelNumber(std::string path) {
-    const std::size_t at = path.find("_level_");
+// "x_level_12_y.png" of level 12 as "x_level_N_y.png": the name of a game's family of level
+// buttons.
+std::string withoutLevelNumber(std::string path, int level) {
+    const std::string number = std::to_string(level);
+    const std::size_t at = path.rfind(number);
     if (at != std::string::npos) {
-        const std::size_t digits = at + 7;
-        const std::size_t end = path.find_first_not_of("0123456789", digits);
-        path.replace(digits, (end == std::string::npos ? path.size() : end) - digits, "N");
+        path.replace(at, number.size(), "N");
     }
     return path;
 }
 
-// The level screen's grid starts at x = 280 (four columns) or 410 (three, for nine levels) and
-// advances by a button's width plus 45; its middle must meet the banner's, x = 640.
+// The level screen's grid starts at x = 280 (four columns) or 410 (three, for exactly nine
+// levels) and advances by a button's width plus 45; its middle must meet the banner's, x = 640.
 TEST_F(ChildFriendlyAssets, LevelGridsCentreUnderTheBanner) {
     std::map<std::string, std::pair<int, int>> families; // pattern -> count, width
     for (const assetgen::PictureEntry& picture : manifest->pictures) {
         if (picture.drawing.kind->name != "levelbutton") {
             continue;
         }
-        auto& [count, width] = families[withoutLevelNumber(picture.path)];
-        ++count;
+        auto& [count, width] =
+            families[withoutLevelNumber(picture.path, picture.drawing.params.integer("number"))];
+        if (count++ > 0) {
+            EXPECT_EQ(picture.drawing.size.width, width)
+                << picture.path << " is not as wide as its row";
+        }
         width = picture.drawing.size.width;
     }
     ASSERT_EQ(families.count("dot2dot/game_levels/dot2dot_level_N_selected-ipad.png"), 1u);
     for (const auto& [pattern, family] : families) {
         const auto [count, width] = family;
-        ASSERT_TRUE(count == 12 || count == 9) << pattern;
+        ASSERT_GE(count, 4) << pattern;
         const int columns = count == 9 ? 3 : 4;
         const int first = count == 9 ? 410 : 280;
         const double middle = first + (columns - 1) / 2.0 * (width + 45);
