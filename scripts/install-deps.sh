@@ -12,6 +12,9 @@ packages=(
     openjdk-17-jdk-headless
     # Asset generator: placeholder sounds and the game font
     libvorbis-dev libmp3lame-dev fonts-dejavu-core
+    # Asset generator for young children: a face for beginning readers, Danish speech; the
+    # tests measure the sounds with sox
+    fonts-sil-andika libespeak-ng-dev espeak-ng-data sox libsox-fmt-mp3
     # Tests and benchmarks; a virtual display for window runs without a screen
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )

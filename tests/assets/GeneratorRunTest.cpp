@@ -44,7 +44,8 @@ TEST(GeneratorRun, TwoRunsWriteTheSameBytes) {
 }
 
 // A small manifest with what the shipped one does not use yet: ogg sounds, a JPEG, a trimmed
-// frame. Its run replaces an older tree as a whole.
+// frame, a button and a card that name their pictures by an older manifest's label, speech
+// without words. Its run replaces an older tree as a whole.
 TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
     const TempFolder temp;
     writeFile(temp.path() / "manifest/small.txt",
@@ -52,7 +53,10 @@ TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
               "atlas game/things.plist sheet things.png\n"
               "frame star.png size 90x30 kind starburst step 8 steps 15 color 250,200,0 trim\n"
               "sound game/hit.ogg kind effect\n"
-              "sound game/tune.ogg kind loop seconds 2.5\n");
+              "sound game/tune.ogg kind loop seconds 2.5\n"
+              "picture go.png size 80x40 kind button label \"Start\" color 60,170,60\n"
+              "picture ice.png size 80x50 kind thumbnail label \"ICE\" color 90,170,220\n"
+              "sound game/hello.ogg kind speech seconds 2\n");
     const fs::path out = temp.path() / "assets";
     writeFile(out / "left-over.txt", "from an older manifest");
 
@@ -64,7 +68,8 @@ TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
         names.insert(name);
     }
     EXPECT_EQ(names, (std::set<std::string>{"sky.jpg", "game/things.plist", "game/things.png",
-                                            "game/hit.ogg", "game/tune.ogg"}));
+                                            "game/hit.ogg", "game/tune.ogg", "go.png", "ice.png",
+                                            "game/hello.ogg"}));
     EXPECT_EQ(namesIn(temp.path()), (std::set<std::string>{"manifest", "assets"}));
     // The star in its wide frame is stored trimmed, with the untrimmed size beside it.
     const std::string atlas = readFile(out / "game/things.plist");
@@ -75,6 +80,7 @@ TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
     EXPECT_GT(mixer.effectSeconds(out / "game/hit.ogg"), 0.09);
     EXPECT_NEAR(mixer.effectSeconds(out / "game/tune.ogg"), 2.5, 0.1);
     EXPECT_TRUE(mixer.opensAsMusic(out / "game/tune.ogg"));
+    EXPECT_NEAR(mixer.effectSeconds(out / "game/hello.ogg"), 2, 0.1);
 }
 
 struct BrokenManifest {
@@ -94,8 +100,15 @@ const BrokenManifest BROKEN[] = {
      "atlas s.plist sheet s.png max 64x64\nframe big.png size 80x40 kind dot "
      "color 1,2,3",
      "broken.txt:3: frame 'big.png' (80x40) is larger than its sheet limit 64x64"},
-    {"missing field", "picture b.png size 10x10 kind button color 1,2,3",
+    {"missing field", "picture b.png size 10x10 kind banner color 1,2,3",
      "broken.txt:2: missing field 'label' for picture"},
+    {"button without a picture", "picture b.png size 10x10 kind button color 1,2,3",
+     "broken.txt:2: needs 'icon' (or a label that names one)"},
+    {"label that names no picture",
+     "picture b.png size 10x10 kind thumbnail label \"X\" color 1,2,3",
+     "broken.txt:2: label \"X\" names no scene; give 'scene'"},
+    {"words for an effect", "sound s.mp3 kind effect say \"hej\"",
+     "broken.txt:2: 'say' is for speech only"},
     {"missing size", "picture b.png kind dot color 1,2,3",
      "broken.txt:2: missing field 'size' for picture"},
     {"unknown kind", "picture b.png size 10x10 kind blob", "broken.txt:2: unknown kind 'blob'"},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace assettest {
 
@@ -28,6 +29,10 @@ struct RunResult {
 // Runs the generator executable on a manifest folder and waits for it.
 [[nodiscard]] RunResult runGenerator(const std::filesystem::path& manifestDir,
                                      const std::filesystem::path& out);
+
+// Runs a program (found on the PATH) with its arguments and waits for it; errorOutput holds
+// what it wrote to standard output and standard error together.
+[[nodiscard]] RunResult runCommand(const std::vector<std::string>& args);
 
 void writeFile(const std::filesystem::path& path, const std::string& text);
 [[nodiscard]] std::string readFile(const std::filesystem::path& path);

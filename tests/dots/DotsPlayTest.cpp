@@ -7,6 +7,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -309,15 +310,42 @@ TEST_F(DotsPlay, backKeyWithinTheFiveSecondsCancelsTheEndScreenAndKeepsTheProgre
 TEST_F(DotsPlay, linesOfALeftLevelStayUnderTheLevelSelectionUntilTheNextLevel) {
     startDots();
     startLevel(1);
-    joinDots(3);
+    // The third line crosses the gap between two rows of level buttons.
+    joinDots(4);
     game.back();
     game.frames(1);
     ASSERT_TRUE(levelSelectionShown());
 
+    // Where a line runs under a level button or the banner, that hides it: look beside them.
+    std::vector<engine::Rect> covers;
+    for (const engine::Sprite* banner : game.findByFile("dot2dot/level_banner_dots.png")) {
+        covers.push_back(worldBox(*banner));
+    }
+    for (int level = 1; level <= 12; ++level) {
+        for (const char* state : {"selected", "normal"}) {
+            const std::string file = "dot2dot/game_levels/dot2dot_level_" + std::to_string(level) +
+                                     "_" + state + "-ipad.png";
+            for (const engine::Sprite* sprite : game.findByFile(file)) {
+                covers.push_back(worldBox(*sprite));
+            }
+        }
+    }
     const auto lines = dotsLayer().joinedLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(pixelAt(midpoint(lines[0])), kLineBlack);
-    EXPECT_EQ(pixelAt(midpoint(lines[1])), kLineBlack);
+    ASSERT_EQ(lines.size(), 3u);
+    int seen = 0;
+    for (const GameDots::Line& line : lines) {
+        for (int i = 1; i < 20; ++i) {
+            const float t = static_cast<float>(i) / 20;
+            const engine::Vec2 p{line.from.x + (line.to.x - line.from.x) * t,
+                                 line.from.y + (line.to.y - line.from.y) * t};
+            if (std::none_of(covers.begin(), covers.end(),
+                             [p](const engine::Rect& box) { return box.contains(p); })) {
+                EXPECT_EQ(pixelAt(p), kLineBlack) << p.x << "," << p.y;
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 2);
 
     startLevel(2);
     EXPECT_TRUE(dotsLayer().joinedLines().empty());

@@ -1,7 +1,7 @@
 // Where the shared screens put their buttons and pictures, on the windows that matter. The
 // 1334 by 750 window has sx != sy (so smin differs from sx) and factors that leave fractions,
 // which is where a scale taken from the wrong axis or a missing or extra truncation shows.
-// The pictures: buttons 200x90, level buttons 160x130, thumbnails 250x170, end-screen panel
+// The pictures: buttons 200x90, level buttons 195x150, thumbnails 250x170, end-screen panel
 // 1000x700, hero 200x200.
 #include "ScreensFixture.h"
 #include "harness/NodeQueries.h"
@@ -82,14 +82,14 @@ TEST_P(LevelGrid, FillsRowsFromTheTopLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelCounts, LevelGrid,
-    testing::Values(Grid{{1280, 800}, 12, {280, 485, 690, 895}, {550, 375, 200}},
-                    Grid{{1280, 800}, 9, {410, 615, 820}, {550, 375, 200}},
-                    // Start, gaps and every step are cut to whole pixels: 291 + 166.75 + 46
-                    // gives 503 (504 with the uncut gap of 46.9), and the rows step 121.875 +
+    testing::Values(Grid{{1280, 800}, 12, {280, 520, 760, 1000}, {550, 355, 160}},
+                    Grid{{1280, 800}, 9, {410, 650, 890}, {550, 355, 160}},
+                    // Start, gaps and every step are cut to whole pixels: 291 + 203.23 + 46
+                    // gives 540 (541 with the uncut gap of 46.9), and the rows step 140.625 +
                     // 42 down from 515.
-                    Grid{{1334, 750}, 12, {291, 503, 715, 927}, {515, 351, 187}},
+                    Grid{{1334, 750}, 12, {291, 540, 789, 1038}, {515, 332, 149}},
                     // The nine-level offset is cut before it is added: 291.81 + 135 gives 426.
-                    Grid{{1334, 750}, 9, {426, 638, 850}, {515, 351, 187}}),
+                    Grid{{1334, 750}, 9, {426, 675, 924}, {515, 332, 149}}),
     testing::PrintToStringParamName());
 
 struct PressedCase {

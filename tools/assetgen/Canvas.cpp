@@ -49,7 +49,8 @@ Canvas::Canvas(int width, int height)
     : w(width), h(height), pixels(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
 
 void Canvas::blend(std::size_t index, Color color, double coverage) {
-    const double alpha = color.a / 255.0 * std::min(coverage, 1.0);
+    const double clipped = clip.empty() ? 1.0 : clip[index];
+    const double alpha = color.a / 255.0 * std::min(coverage, 1.0) * clipped;
     if (alpha <= 0) {
         return;
     }
@@ -61,7 +62,7 @@ void Canvas::blend(std::size_t index, Color color, double coverage) {
     p[3] = static_cast<float>(alpha + p[3] * keep);
 }
 
-void Canvas::fill(const Path& path, Color color) {
+template <typename Visit> void Canvas::rasterize(const Path& path, Visit visit) const {
     std::vector<Edge> edges;
     double top = h, bottom = 0;
     for (const Contour& contour : path.contours()) {
@@ -102,12 +103,32 @@ void Canvas::fill(const Path& path, Color color) {
                 }
             }
         }
+        visit(row, coverage);
+    }
+}
+
+void Canvas::fill(const Path& path, Color color) {
+    rasterize(path, [&](int row, const std::vector<double>& coverage) {
         for (int x = 0; x < w; ++x) {
             if (coverage[x] > 0) {
                 blend(static_cast<std::size_t>(row) * w + x, color, coverage[x]);
             }
         }
-    }
+    });
+}
+
+void Canvas::clipTo(const Path& path) {
+    clip.assign(pixels.size() / 4, 0.0f);
+    rasterize(path, [&](int row, const std::vector<double>& coverage) {
+        for (int x = 0; x < w; ++x) {
+            clip[static_cast<std::size_t>(row) * w + x] =
+                static_cast<float>(std::min(coverage[x], 1.0));
+        }
+    });
+}
+
+void Canvas::clearClip() {
+    clip.clear();
 }
 
 void Canvas::fillVerticalGradient(Color top, Color bottom) {

@@ -18,6 +18,9 @@ class Canvas {
     [[nodiscard]] int height() const { return h; }
 
     void fill(const Path& path, Color color);
+    // From now on paint lands only inside the path (anti-aliased at its edge), until clearClip().
+    void clipTo(const Path& path);
+    void clearClip();
     // Covers every pixel with a colour running from top (first row) to bottom (last row).
     void fillVerticalGradient(Color top, Color bottom);
     // Makes the rectangle fully transparent (clipped to the canvas).
@@ -31,10 +34,14 @@ class Canvas {
 
   private:
     void blend(std::size_t index, Color color, double coverage);
+    // Calls visit(row, coverage) for every row the path touches, coverage one value per column.
+    template <typename Visit> void rasterize(const Path& path, Visit visit) const;
 
     int w;
     int h;
     std::vector<float> pixels;
+    // Per-pixel coverage of the clip path; empty when nothing is clipped.
+    std::vector<float> clip;
 };
 
 // The colour made darker (factor below 1) or lighter (above 1), alpha kept.

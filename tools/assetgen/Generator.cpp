@@ -42,6 +42,17 @@ void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_
     }
 }
 
+// Runs a painting step; a drawing that cannot be made is reported at the line that asked for it.
+template <typename Step> auto paintAt(const SourceLine& where, Step step) {
+    try {
+        return step();
+    } catch (const ManifestError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ManifestError(where, error.what());
+    }
+}
+
 } // namespace
 
 void generateAssets(const Manifest& manifest, const std::filesystem::path& fontFile,
@@ -50,10 +61,12 @@ void generateAssets(const Manifest& manifest, const std::filesystem::path& fontF
     TextRenderer text(fontFile);
     StagedTree tree(destination);
     for (const PictureEntry& picture : manifest.pictures) {
-        saveImage(paint(picture.drawing, picture.path, text), tree.prepare(picture.path));
+        saveImage(
+            paintAt(picture.where, [&] { return paint(picture.drawing, picture.path, text); }),
+            tree.prepare(picture.path));
     }
     for (const AtlasEntry& atlasEntry : manifest.atlases) {
-        const Atlas atlas = buildAtlas(atlasEntry, text);
+        const Atlas atlas = paintAt(atlasEntry.where, [&] { return buildAtlas(atlasEntry, text); });
         saveImage(atlas.sheet, tree.prepare(atlasEntry.sheetPath));
         writeAtlasPlist(atlas, std::filesystem::path(atlasEntry.sheetPath).filename().string(),
                         tree.prepare(atlasEntry.plistPath));

@@ -47,7 +47,9 @@ const std::vector<KeyRule>& atlasKeys() {
 const std::vector<KeyRule>& soundKeys() {
     static const std::vector<KeyRule> keys = {
         {"kind", ValueType::Word, true, 0, 0, {"effect", "loop", "speech"}},
-        {"seconds", ValueType::Number}};
+        {"seconds", ValueType::Number},
+        {"tune", ValueType::Word, false, 0, 0, {"chime", "low", "fanfare", "pop"}},
+        {"say", ValueType::Text}};
     return keys;
 }
 
@@ -288,6 +290,28 @@ void checkPath(const std::string& path, std::initializer_list<std::string_view> 
     }
 }
 
+// The tune an effect's file name asks for: "correct_dot.mp3" chimes, "wrong_dot.mp3" sounds low.
+EffectTune tuneFromName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto says = [&name](std::initializer_list<std::string_view> words) {
+        return std::any_of(words.begin(), words.end(), [&name](std::string_view word) {
+            return name.find(word) != std::string::npos;
+        });
+    };
+    if (says({"wrong", "fail", "miss", "bad", "error"})) {
+        return EffectTune::Low;
+    }
+    if (says({"correct", "right", "good", "yes", "hit"})) {
+        return EffectTune::Chime;
+    }
+    if (says({"finish", "done", "complete", "win", "success", "level_end"})) {
+        return EffectTune::Fanfare;
+    }
+    return EffectTune::Pop;
+}
+
 std::string parentFolder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -430,11 +454,32 @@ class FileParser {
             checkPath(name, {".mp3", ".ogg"}, where);
             const Params params = parseKeys(tokens, 2, keyList(soundKeys()), "sound", where);
             const std::string& kind = params.text("kind");
-            SoundEntry sound{where, name,
+            SoundEntry sound{where,
+                             name,
                              kind == "loop"     ? SoundKind::Loop
                              : kind == "speech" ? SoundKind::Speech
                                                 : SoundKind::Effect,
-                             params.has("seconds") ? params.number("seconds") : 0.0};
+                             params.has("seconds") ? params.number("seconds") : 0.0,
+                             EffectTune::Pop,
+                             {}};
+            if (params.has("tune")) {
+                const std::string& tune = params.text("tune");
+                sound.tune = tune == "chime"     ? EffectTune::Chime
+                             : tune == "low"     ? EffectTune::Low
+                             : tune == "fanfare" ? EffectTune::Fanfare
+                                                 : EffectTune::Pop;
+            } else {
+                sound.tune = tuneFromName(name);
+            }
+            if (params.has("tune") && sound.kind != SoundKind::Effect) {
+                throw ManifestError(where, "'tune' is for effects only");
+            }
+            if (params.has("say")) {
+                if (sound.kind != SoundKind::Speech) {
+                    throw ManifestError(where, "'say' is for speech only");
+                }
+                sound.text = params.text("say");
+            }
             manifest.sounds.push_back(std::move(sound));
         } else {
             checkPath(name, {".ttf"}, where);

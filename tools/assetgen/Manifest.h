@@ -57,12 +57,20 @@ struct AtlasEntry {
 
 enum class SoundKind { Effect, Loop, Speech };
 
+// What an effect tells a child: a rising chime for right, a soft low tone for wrong, a short
+// fanfare for a finished task, a gentle pop for a button.
+enum class EffectTune { Chime, Low, Fanfare, Pop };
+
 // A sound file (".mp3" or ".ogg"). seconds is 0 when the length is left to the sound kind.
 struct SoundEntry {
     SourceLine where;
     std::string path;
     SoundKind kind = SoundKind::Effect;
     double seconds = 0;
+    // An effect's tune: the manifest's `tune`, else what the file name says.
+    EffectTune tune = EffectTune::Pop;
+    // Speech: the words to say (`say`); empty for a babble of syllables.
+    std::string text;
 };
 
 // A TrueType face installed under this path: a copy of the face the generator draws its text with.

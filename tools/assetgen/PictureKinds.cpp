@@ -10,7 +10,9 @@ namespace assetgen {
 namespace {
 
 const KeyRule COLOR{"color", ValueType::Color, true};
-const KeyRule LABEL{"label", ValueType::Text, true};
+// Buttons and cards show pictures, not words: an older manifest's label stands for its icon or
+// scene.
+const KeyRule LABEL{"label", ValueType::Text};
 const KeyRule PRESSED{"pressed", ValueType::Flag};
 const KeyRule FACING{"facing", ValueType::Word, true, 0, 0, {"left", "right"}};
 const KeyRule DRAWING{"drawing", ValueType::Integer, true, 1, dots::DRAWING_COUNT};
@@ -20,12 +22,26 @@ std::vector<PictureKind> makeKinds() {
     using namespace paint;
     std::vector<PictureKind> kinds = {
         {"panel", {COLOR, {"border", ValueType::Color}}, panel},
-        {"button", {COLOR, LABEL, PRESSED}, button},
+        {"button",
+         {COLOR,
+          LABEL,
+          PRESSED,
+          {"icon", ValueType::Word, false, 0, 0, {"play", "again", "next", "back", "door"}}},
+         button},
         {"backbutton", {COLOR, PRESSED}, backButton},
-        {"banner", {COLOR, LABEL}, banner},
+        {"banner", {COLOR, {"label", ValueType::Text, true}}, banner},
         {"levelbutton", {COLOR, {"number", ValueType::Integer, true, 0, 999}}, levelButton},
         {"lockedlevel", {{"number", ValueType::Integer, true, 0, 999}}, lockedLevel},
-        {"thumbnail", {COLOR, LABEL}, thumbnail},
+        {"thumbnail",
+         {COLOR,
+          LABEL,
+          {"scene",
+           ValueType::Word,
+           false,
+           0,
+           0,
+           {"mars", "dots", "ducks", "coins", "ice", "videos", "more"}}},
+         thumbnail},
         {"figure", {COLOR}, figure},
         {"fish", {COLOR, FACING}, fish},
         {"shark", {COLOR, FACING}, shark},
@@ -50,7 +66,7 @@ std::vector<PictureKind> makeKinds() {
         {"outline",
          {COLOR, DRAWING, DOT_SIZE, {"lettersize", ValueType::Integer, true, 1, 400}},
          outlineDrawing},
-        {"filled", {COLOR, DRAWING, DOT_SIZE, {"border", ValueType::Color}}, filledDrawing},
+        {"filled", {{"color", ValueType::Color}, DRAWING, DOT_SIZE}, filledDrawing},
         {"dotpreview", {COLOR, DRAWING}, dotPreview},
     };
     return kinds;

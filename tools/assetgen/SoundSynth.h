@@ -12,9 +12,11 @@ namespace assetgen {
 constexpr int SOUND_SAMPLE_RATE = 44100;
 using Samples = std::vector<std::int16_t>;
 
-// A placeholder sound for the named file: an effect is a few short tones (0.1 to 0.6 s), a loop a
-// soft tone pattern that starts and ends in silence, speech a babble of gliding syllables. Pitches
-// and rhythm come from the name, so every file sounds different and the same every time.
+// The sound for the named file. An effect plays its tune (0.1 to 0.7 s): a rising chime, a soft
+// low tone, a short fanfare or a gentle pop. A loop is a short, quiet melody over a soft bass
+// that starts and ends in silence, so it repeats without a click and a voice carries over it.
+// Speech says the entry's text in Danish, or without a text babbles gliding syllables. The key
+// and the melody come from the name, so every file sounds different and the same every time.
 [[nodiscard]] Samples synthesize(const SoundEntry& sound);
 
 } // namespace assetgen

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
 
 int usage() {
     std::cerr << "usage: assetgen --manifest-dir DIR --out DIR [--font FILE]\n";

@@ -2,6 +2,7 @@
 #include "Painters.h"
 #include "TextRenderer.h"
 #include "games/dots/DotTables.h"
+#include "paint/Subjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,11 +70,11 @@ void outlineDrawing(Canvas& canvas, const Params& params, PaintContext&) {
 }
 
 void filledDrawing(Canvas& canvas, const Params& params, PaintContext&) {
-    const std::vector<Point> centres =
-        dotCentres(params.integer("drawing"), params.integer("dotsize"));
-    const Color color = params.color("color");
-    canvas.fill(Path().add(centres), color);
-    canvas.fill(Path().addStroke(centres, 6, true), params.colorOr("border", shade(color, 0.45)));
+    const int drawing = params.integer("drawing");
+    const std::vector<Point> centres = dotCentres(drawing, params.integer("dotsize"));
+    const std::optional<Color> body =
+        params.has("color") ? std::optional<Color>(params.color("color")) : std::nullopt;
+    paintSubject(canvas, dots::drawingSubjects[drawing - 1].subject, centres, body, 6);
 }
 
 void dotPreview(Canvas& canvas, const Params& params, PaintContext& context) {
