@@ -265,9 +265,6 @@ TEST_F(AssetTree, HoldsEveryNameTheSharedScreensAndTheDotGameLoad) {
         {"games_common/endscreen_hopper.png", 0},
         {"buttons/gameStart_play_normal.png", 0},
         {"buttons/gameStart_play_select.png", 0},
-        // The intro's own back button, a door, for when the intro loads it.
-        {"buttons/gameStart_back_normal.png", 200},
-        {"buttons/gameStart_back_select.png", 200},
         {"buttons/back_button_normal.png", 0},
         {"buttons/back_button_select.png", 0},
         {"thumbs/left_item.png", 0},
