@@ -126,9 +126,10 @@ void fish(Canvas& canvas, const Square& at, double t) {
 void flower(Canvas& canvas, const Square& at, double t) {
     const Look& look = LOOKS[2];
     canvas.fill(Path().add(at.rect(0, 0.82, 1, 0.18, 0)), {100, 180, 60, 255});
-    // The stem sways, the head grows and shrinks twice and its petals turn.
-    const double sway = 0.12 * std::sin(TAU * t);
-    const double grow = 1 + 0.3 * std::sin(2 * TAU * t) * std::sin(2 * TAU * t);
+    // The stem sways to and fro, the head closes to a bud and opens again with its petals
+    // turning, and a bee flies two rounds about it.
+    const double sway = 0.18 * std::sin(3 * std::numbers::pi * t);
+    const double grow = 1 - 0.55 * std::sin(std::numbers::pi * t);
     const Point top = at(0.5 + sway, 0.38);
     canvas.fill(Path().addStroke({at(0.5, 0.86), at(0.5 + sway * 0.4, 0.62), top}, at(0.05)),
                 {40, 140, 40, 255});
@@ -146,6 +147,15 @@ void flower(Canvas& canvas, const Square& at, double t) {
     canvas.fill(Path().add(circle({top.x - r * 0.13, top.y - r * 0.08}, r * 0.06)), INK);
     canvas.fill(Path().add(circle({top.x + r * 0.13, top.y - r * 0.08}, r * 0.06)), INK);
     canvas.fill(Path().addStroke(arc(top, r * 0.2, 30, 150), r * 0.05), INK);
+    const double round = TAU * (2 * t + 0.125);
+    const Point bee{top.x + at(0.3) * std::cos(round), top.y + at(0.22) * std::sin(round)};
+    canvas.fill(Path().add(ellipse({bee.x - at(0.02), bee.y - at(0.04)}, at(0.03), at(0.02))),
+                {255, 255, 255, 200});
+    canvas.fill(Path().add(ellipse(bee, at(0.045), at(0.03))), {255, 200, 0, 255});
+    canvas.fill(Path().addStroke(
+                    {{bee.x - at(0.01), bee.y - at(0.03)}, {bee.x - at(0.01), bee.y + at(0.03)}},
+                    at(0.012)),
+                INK);
 }
 
 void car(Canvas& canvas, const Square& at, double t) {
