@@ -13,6 +13,7 @@
 #include "platform/scene/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,13 +127,15 @@ TEST_F(CoinFinale, theStoriesPlayInOrderThenTheEndScreenWithBackAndAgainStartsAF
     EXPECT_EQ(takeEffects(), Effects{storySound(2)});
 }
 
-TEST_F(CoinFinale, tapsDuringTheFinaleSkipAheadTheEndComesOnceAndItsBackEndsTheApplication) {
+TEST_F(CoinFinale, tapsDuringTheFinaleSkipAheadAndTheEndComesOnce) {
     completeThePuzzle();
     game.seconds(1);
     for (int i : {0, 1, 2, 4}) {
         game.tap(worldCentre(item(i)));
         game.frames(1);
     }
+    // A finger holds a picture until the end screen is up, and beyond.
+    game.touchDown(5, worldCentre(item(0)));
     const Effects heard = listenUntilTheEndScreen(30);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), kSuccessSound), 1);
     ASSERT_TRUE(endScreenShown());
@@ -141,9 +144,16 @@ TEST_F(CoinFinale, tapsDuringTheFinaleSkipAheadTheEndComesOnceAndItsBackEndsTheA
     EXPECT_EQ(takeEffects(), Effects{});
     EXPECT_TRUE(endScreenShown());
 
-    tapButton("buttons/endscreen_back_normal.png");
+    // The new game does not inherit the held press: nothing is lifted without a new touch.
+    tapButton("buttons/endscreen_again_normal.png");
+    forgetSounds();
+    const std::array<int, 5> before = arrangement();
+    game.seconds(0.5);
+    game.touchUp(5, worldCentre(item(0)));
     game.frames(1);
-    EXPECT_TRUE(game.hasEnded());
+    EXPECT_EQ(takeEffects(), Effects{});
+    EXPECT_EQ(arrangement(), before);
+    EXPECT_FALSE(coinLayer().isTouchActive());
 }
 
 } // namespace

@@ -347,6 +347,15 @@ TEST_P(CoinBackKey, endsTheApplication) {
     EXPECT_TRUE(game.hasEnded());
 }
 
+TEST_F(CoinPlay, theEndScreensBackEndsTheApplication) {
+    startCoins();
+    play();
+    coinLayer().levelFailed();
+    tapButton("buttons/endscreen_back_normal.png");
+    game.frames(1);
+    EXPECT_TRUE(game.hasEnded());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CoinBackKey,
                          testing::Values(BackCase{"intro", false}, BackCase{"play", true}),
                          [](const testing::TestParamInfo<BackCase>& info) {
