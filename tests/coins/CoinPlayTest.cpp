@@ -6,6 +6,7 @@
 #include "games/coins/GameCoinItem.h"
 #include "harness/NodeQueries.h"
 #include "platform/core/Engine.h"
+#include "platform/resources/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -328,6 +329,41 @@ TEST_F(CoinPlaying, aCancelledPressPlaysNoStory) {
     game.seconds(0.5);
     EXPECT_EQ(takeEffects(), Effects{});
     EXPECT_FALSE(coinLayer().isTouchActive());
+}
+
+TEST_F(CoinPlaying, leavingTheSceneStopsTheStorySoundAndTheMusic) {
+    game.tap(worldCentre(item(0)));
+    unsigned story = 0;
+    for (const auto& entry : game.takeAudioJournal()) {
+        if (entry.call == "playEffect" && entry.path == storySound(1)) {
+            story = entry.handle;
+        }
+    }
+    ASSERT_NE(story, 0u);
+    game.runScene(engine::Scene::create());
+    bool storyStopped = false;
+    bool musicStopped = false;
+    for (const auto& entry : game.takeAudioJournal()) {
+        storyStopped = storyStopped || (entry.call == "stopEffect" && entry.handle == story);
+        musicStopped = musicStopped || entry.call == "stopMusic";
+    }
+    EXPECT_TRUE(storyStopped);
+    EXPECT_TRUE(musicStopped);
+    EXPECT_EQ(game.engine().spriteFrameCache().size(), 0u);
+    game.seconds(7);
+}
+
+TEST_F(CoinPlaying, afterHandingOverToOtherContentTouchesAndTimeFindNothingToDo) {
+    game.touchDown(0, worldCentre(item(1)));
+    game.frames(2);
+    coinLayer().clearTextures();
+    game.seconds(0.5);
+    game.touchMove(0, {640, 400});
+    game.touchUp(0, {640, 400});
+    game.tap({640, 400});
+    game.seconds(1);
+    EXPECT_EQ(takeEffects(), Effects{});
+    EXPECT_TRUE(game.findByClass("GameCoinItem").empty());
 }
 
 struct BackCase {
