@@ -1,5 +1,6 @@
 #include "games/GameCatalogue.h"
 
+#include "games/coins/GameCoin.h"
 #include "games/dots/GameDots.h"
 
 #include <array>
@@ -15,6 +16,7 @@ struct GameEntry {
 
 constexpr std::array kGames{
     GameEntry{2, &GameDots::scene},
+    GameEntry{4, &GameCoin::scene},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PictureKinds.h"
 
+#include "games/coins/CoinTables.h"
 #include "games/dots/DotTables.h"
 #include "paint/Painters.h"
 
@@ -17,6 +18,8 @@ const KeyRule PRESSED{"pressed", ValueType::Flag};
 const KeyRule FACING{"facing", ValueType::Word, true, 0, 0, {"left", "right"}};
 const KeyRule DRAWING{"drawing", ValueType::Integer, true, 1, dots::DRAWING_COUNT};
 const KeyRule DOT_SIZE{"dotsize", ValueType::Integer, true, 1, 400};
+const KeyRule COIN_PICTURE{"picture", ValueType::Integer, true, 1, coins::ITEM_COUNT};
+const KeyRule STEP{"step", ValueType::Integer, true, 1, 999};
 
 std::vector<PictureKind> makeKinds() {
     using namespace paint;
@@ -68,6 +71,16 @@ std::vector<PictureKind> makeKinds() {
          outlineDrawing},
         {"filled", {{"color", ValueType::Color}, DRAWING, DOT_SIZE}, filledDrawing},
         {"dotpreview", {COLOR, DRAWING}, dotPreview},
+        {"coinstory", {COIN_PICTURE, STEP}, coinStory},
+        {"coinframed", {COIN_PICTURE}, coinFramed},
+        {"coinlift", {COIN_PICTURE, STEP}, coinLift},
+        {"cloudpuff", {STEP, {"steps", ValueType::Integer, true, 2, 999}}, cloudPuff},
+        {"coinboard",
+         {{"top", ValueType::Color, true},
+          {"bottom", ValueType::Color, true},
+          {"picturesize", ValueType::Integer, true, 1, 400}},
+         coinBoard},
+        {"coinpreview", {COLOR}, coinPreview},
     };
     return kinds;
 }

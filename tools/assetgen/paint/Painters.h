@@ -36,4 +36,12 @@ void outlineDrawing(Canvas& canvas, const Params& params, PaintContext& context)
 void filledDrawing(Canvas& canvas, const Params& params, PaintContext& context);
 void dotPreview(Canvas& canvas, const Params& params, PaintContext& context);
 
+// Coin game pictures, from the coin tables.
+void coinStory(Canvas& canvas, const Params& params, PaintContext& context);
+void coinFramed(Canvas& canvas, const Params& params, PaintContext& context);
+void coinLift(Canvas& canvas, const Params& params, PaintContext& context);
+void cloudPuff(Canvas& canvas, const Params& params, PaintContext& context);
+void coinBoard(Canvas& canvas, const Params& params, PaintContext& context);
+void coinPreview(Canvas& canvas, const Params& params, PaintContext& context);
+
 } // namespace assetgen::paint
