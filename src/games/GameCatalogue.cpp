@@ -1,6 +1,7 @@
 #include "games/GameCatalogue.h"
 
 #include "games/dots/GameDots.h"
+#include "games/ice/GameIce.h"
 
 #include <array>
 
@@ -15,6 +16,7 @@ struct GameEntry {
 
 constexpr std::array kGames{
     GameEntry{2, &GameDots::scene},
+    GameEntry{5, &GameIce::scene},
 };
 
 } // namespace
