@@ -291,10 +291,24 @@ TEST_F(IcePlay, AFingerHeldWhileTheLevelIsLeftTapsNothingInTheNextLevel) {
 TEST_F(IcePlay, TheEndScreensButtonsLeadBackAgainAndOn) {
     startIce();
     startLevel(4);
-    tapFloe(2);
+    game.tap(floeCentre(2));
+    unsigned lostSound = 0;
+    for (const auto& entry : game.takeAudioJournal()) {
+        if (entry.call == "playEffect" && entry.path == kLostSound) {
+            lostSound = entry.handle;
+        }
+    }
+    ASSERT_NE(lostSound, 0u);
     ASSERT_TRUE(runUntil([this] { return endScreenShown(); }, 3.1));
     tapButton("buttons/endscreen_again_normal.png");
     EXPECT_FALSE(endScreenShown());
+    // Playing again silences the lost-level sound.
+    bool stopped = false;
+    for (const auto& entry : game.takeAudioJournal()) {
+        stopped = stopped || (entry.call == "stopEffect" && entry.handle == lostSound);
+    }
+    EXPECT_TRUE(stopped);
+    game.seconds(kBetweenTaps);
     EXPECT_EQ(levelFloes().size(), 17u);
     forgetSounds();
     tapFloe(0);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Color WHITE{255, 255, 255, 255};
 constexpr Color INK{25, 25, 35, 255};
-constexpr Color SEA{28, 104, 168, 255};
+constexpr Color SEA{36, 118, 182, 255};
 constexpr double PI = std::numbers::pi;
 
 // Where a frame stands in its animation, 0 to 1, rounded to one of `poses` steps so that
@@ -179,12 +179,19 @@ void floe(Canvas& canvas, const Params& params, PaintContext&) {
     const Point c = shape.centre;
     const double waterY = c.y + shape.halfHeight + 10;
     if (state == "idle") {
-        // A gentle bob with a ring of water that swells and settles.
+        // A gentle bob with a wash of water along the front edge that swells and settles. The
+        // wash stays within the floe's width: twenty floes idle at once, and every pixel of
+        // their pictures is drawn each frame.
         const double t = pose(params, 6);
         const double bob = 3 * std::sin(2 * PI * t);
-        ripple(canvas, {c.x, waterY - 6}, shape.halfWidth + 16 + 4 * std::sin(2 * PI * t),
-               shape.halfHeight * 0.5 + 8, 3, 90);
         drawFloe(canvas, shape, bob, 0, WHITE, 0);
+        std::vector<Point> wash;
+        for (int a = 30; a <= 150; a += 10) {
+            const double angle = a * PI / 180;
+            wash.push_back({c.x + (shape.halfWidth - 6) * std::cos(angle),
+                            c.y + 8 - bob + (shape.halfHeight + 4) * std::sin(angle)});
+        }
+        canvas.fill(Path().addStroke(wash, 2 + std::sin(2 * PI * t)), {220, 240, 255, 150});
     } else if (state == "touch") {
         // Pressed a little into the water, with a pulsing yellow glow.
         const double t = pose(params, 4);
@@ -231,7 +238,7 @@ void floe(Canvas& canvas, const Params& params, PaintContext&) {
                 under.add(below);
             }
         }
-        canvas.fill(under, withAlpha(SEA, 225));
+        canvas.fill(under, withAlpha(SEA, 185));
         canvas.fill(
             Path().addStroke(
                 {{c.x - shape.halfWidth - 20, level}, {c.x + shape.halfWidth + 20, level}}, 3),
@@ -271,7 +278,11 @@ void penguin(Canvas& canvas, const Params& params, PaintContext&) {
         tear = droop > 0.5;
         blink = droop > 0.8;
     }
-    const double bodyW = w * 0.36, bodyH = h * 0.3 * (1 + squash);
+    // The penguin stands in the middle of its frame, which is wider than tall so that its cell
+    // is stored upright and drawn with the fast copy; its shadow on the snow spans the width.
+    constexpr double PENGUIN_WIDTH = 130;
+    canvas.fill(Path().add(ellipse({w / 2, h - 9}, w / 2 - 4, 7)), {60, 90, 130, 60});
+    const double bodyW = PENGUIN_WIDTH * 0.36, bodyH = h * 0.3 * (1 + squash);
     const Point body{w / 2, h - 14 - bodyH - hop};
     // Feet, flippers behind the body, body with its white front, head.
     Path feet;
@@ -289,7 +300,7 @@ void penguin(Canvas& canvas, const Params& params, PaintContext&) {
     canvas.fill(Path().add(ellipse({body.x, body.y + bodyH * 0.1}, bodyW * 0.7, bodyH * 0.8)),
                 WHITE);
     const Point head{w / 2, body.y - bodyH * 0.95 + headDrop};
-    const double headR = w * 0.28;
+    const double headR = PENGUIN_WIDTH * 0.28;
     canvas.fill(Path().add(circle(head, headR)), {30, 35, 50, 255});
     canvas.fill(Path().add(ellipse({head.x, head.y + headR * 0.2}, headR * 0.72, headR * 0.62)),
                 WHITE);
@@ -335,6 +346,10 @@ void iceFish(Canvas& canvas, const Params& params, PaintContext&) {
     const double water = h * 0.85;
     const Point from{w * 0.22, water}, to{w * 0.78, water};
     constexpr double LEAP_START = 0.2, LEAP_END = 0.55;
+    // A faint wash along the surface across the frame keeps every picture wider than tall, so
+    // its cell is stored upright and drawn with the fast copy.
+    canvas.fill(Path().addStroke({{w * 0.04, water + 4}, {w * 0.96, water + 4}}, 2),
+                {220, 240, 255, 50});
     if (t < LEAP_START) {
         // A shadow gathers under the surface.
         const double u = std::round(t / LEAP_START * 4) / 4;
