@@ -7,6 +7,7 @@
 #include "harness/NodeQueries.h"
 #include "ice/IceTestSupport.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
 #include <optional>
@@ -317,6 +318,46 @@ TEST_F(IcePlay, TheEndScreensButtonsLeadBackAgainAndOn) {
     ASSERT_TRUE(runUntil([this] { return endScreenShown(); }, 3.1));
     tapButton("buttons/endscreen_back_normal.png");
     EXPECT_TRUE(levelSelectionShown());
+}
+
+} // namespace
+
+namespace {
+
+using IceLeaving = IceTest;
+
+TEST_F(IceLeaving, LeavingTheSceneStopsTheTimersAndSounds) {
+    startIce();
+    startLevel(1);
+    // The level end is pending and both fish are about to jump when the scene is replaced.
+    tapInOrder(10);
+    game.runScene(engine::Scene::create());
+    bool musicStopped = false;
+    bool effectsStopped = false;
+    for (const auto& entry : game.takeAudioJournal()) {
+        musicStopped = musicStopped || entry.call == "stopMusic";
+        effectsStopped = effectsStopped || entry.call == "stopAllEffects";
+    }
+    EXPECT_TRUE(musicStopped);
+    EXPECT_TRUE(effectsStopped);
+    game.seconds(6);
+    EXPECT_TRUE(findAll<GameIce>(game.runningScene()).empty());
+    EXPECT_EQ(game.storedInt("Ice_level"), std::nullopt);
+}
+
+TEST_F(IceLeaving, AfterClearingItsPicturesTheLayerTakesNoTouches) {
+    startIce();
+    startLevel(1);
+    const engine::Vec2 firstFloe = floeCentre(0);
+    iceLayer().clearTextures();
+    game.frames(1);
+    forgetSounds();
+    game.tap(firstFloe);
+    game.seconds(6);
+    EXPECT_EQ(takeEffects(), kNone);
+    EXPECT_TRUE(levelFloes().empty());
+    game.back();
+    EXPECT_TRUE(game.hasEnded());
 }
 
 } // namespace
