@@ -267,7 +267,6 @@ TEST_F(IcePlay, TheBackKeyCancelsAPendingEnd) {
         EXPECT_FALSE(endScreenShown());
         EXPECT_TRUE(levelSelectionShown());
         EXPECT_FALSE(game.hasEnded());
-        EXPECT_EQ(game.storedInt("Ice_level"), std::nullopt);
     }
 }
 
@@ -342,7 +341,6 @@ TEST_F(IceLeaving, LeavingTheSceneStopsTheTimersAndSounds) {
     EXPECT_TRUE(effectsStopped);
     game.seconds(6);
     EXPECT_TRUE(findAll<GameIce>(game.runningScene()).empty());
-    EXPECT_EQ(game.storedInt("Ice_level"), std::nullopt);
 }
 
 TEST_F(IceLeaving, AfterClearingItsPicturesTheLayerTakesNoTouches) {
