@@ -70,8 +70,11 @@ Contour clipped(const Contour& contour, double level, bool keepBelow) {
 
 // --- floes ---------------------------------------------------------------------------------
 
+// What a floe carries on its top: the dip its number sits in, or (on plain floes) snow.
+enum class FloeMark { Number, SnowHeap, Snowballs };
+
 // A floe look: the centre and half sizes of its top face in the 412 x 210 frame, how rounded
-// and how jagged its rim is, and its colours. Numbered floes fit their tap areas.
+// and how jagged its rim is, its colours and its mark. Numbered floes fit their tap areas.
 struct FloeShape {
     Point centre;
     double halfWidth;
@@ -81,15 +84,31 @@ struct FloeShape {
     int corners;
     Color top;
     Color side;
-    bool numbered;
+    FloeMark mark;
 };
 
 const FloeShape FLOE_SHAPES[] = {
-    {{203, 104}, 96, 62, 2.2, 5, 18, {250, 253, 255, 255}, {150, 210, 240, 255}, true},
-    {{202, 102}, 94, 48, 3.4, 3, 22, {236, 248, 255, 255}, {110, 185, 235, 255}, true},
-    {{203, 116}, 100, 60, 2.0, 13, 7, {242, 250, 255, 255}, {135, 195, 230, 255}, true},
-    {{206, 112}, 80, 44, 2.4, 6, 12, {190, 205, 215, 255}, {120, 140, 160, 255}, false},
-    {{206, 108}, 90, 50, 2.8, 5, 16, {205, 218, 228, 255}, {125, 150, 170, 255}, false},
+    {{203, 104}, 96, 62, 2.2, 5, 18, {250, 253, 255, 255}, {150, 210, 240, 255}, FloeMark::Number},
+    {{202, 102}, 94, 48, 3.4, 3, 22, {236, 248, 255, 255}, {110, 185, 235, 255}, FloeMark::Number},
+    {{203, 116}, 100, 60, 2.0, 13, 7, {242, 250, 255, 255}, {135, 195, 230, 255}, FloeMark::Number},
+    {{206, 112},
+     80,
+     44,
+     2.4,
+     6,
+     12,
+     {190, 205, 215, 255},
+     {120, 140, 160, 255},
+     FloeMark::SnowHeap},
+    {{206, 108},
+     100,
+     42,
+     3.6,
+     4,
+     10,
+     {165, 190, 212, 255},
+     {95, 125, 155, 255},
+     FloeMark::Snowballs},
 };
 
 Contour floeRim(const FloeShape& shape) {
@@ -138,7 +157,7 @@ void drawFloe(Canvas& canvas, const FloeShape& shape, double lift, double tilt, 
                                 shape.centre, tilt),
                          2),
         withAlpha(shade(shape.side, 0.9), 160));
-    if (shape.numbered) {
+    if (shape.mark == FloeMark::Number) {
         // The number's place: a shallow blue dip the orange number reads against.
         canvas.fill(Path().add(turned(ellipse({206, c.y}, 44, 30), shape.centre, tilt)),
                     {95, 165, 220, 170});
@@ -146,14 +165,21 @@ void drawFloe(Canvas& canvas, const FloeShape& shape, double lift, double tilt, 
                         .add(turned(ellipse({206, c.y}, 44, 30), shape.centre, tilt))
                         .addHole(turned(ellipse({206, c.y + 3}, 42, 27), shape.centre, tilt)),
                     {55, 115, 180, 200});
-    } else {
-        // Plain floes carry a heap of snow instead of a number.
+    } else if (shape.mark == FloeMark::SnowHeap) {
+        // Plain floes carry snow instead of a number: a heap ...
         canvas.fill(Path().add(ellipse({c.x + 18, c.y - 6}, shape.halfWidth * 0.35,
                                        shape.halfHeight * 0.45)),
                     WHITE);
         canvas.fill(Path().add(ellipse({c.x + 10, c.y - 12}, shape.halfWidth * 0.15,
                                        shape.halfHeight * 0.15)),
                     {255, 255, 255, 200});
+    } else {
+        // ... or a little pile of snowballs.
+        const Point balls[] = {{c.x - 22, c.y + 2}, {c.x + 22, c.y + 2}, {c.x, c.y - 22}};
+        for (const Point& ball : balls) {
+            canvas.fill(Path().add(circle(ball, 21)), {200, 220, 235, 255});
+            canvas.fill(Path().add(circle({ball.x - 2, ball.y - 2}, 18)), WHITE);
+        }
     }
 }
 
@@ -196,22 +222,24 @@ void floe(Canvas& canvas, const Params& params, PaintContext&) {
         // Pressed a little into the water, with a pulsing yellow glow.
         const double t = pose(params, 4);
         const int glow = static_cast<int>(120 + 80 * std::sin(PI * t));
-        canvas.fill(Path().add(moved(
-                        floeRim(FloeShape{c, shape.halfWidth + 14, shape.halfHeight + 12,
-                                          shape.roundness, 0, shape.corners, WHITE, WHITE, false}),
-                        0, 6)),
-                    withAlpha(Color{255, 225, 60, 255}, glow));
+        canvas.fill(
+            Path().add(moved(
+                floeRim(FloeShape{c, shape.halfWidth + 14, shape.halfHeight + 12, shape.roundness,
+                                  0, shape.corners, WHITE, WHITE, FloeMark::SnowHeap}),
+                0, 6)),
+            withAlpha(Color{255, 225, 60, 255}, glow));
         drawFloe(canvas, shape, -4, 0, {255, 245, 200, 255}, 0.35);
     } else if (state == "correct") {
         // Rises out of the water glowing gold, sparkles round it; it rests on the last pose.
         const double t = pose(params, 9);
         const double lift = 18 * std::sin(t * PI / 2);
         const int glow = static_cast<int>(60 + 160 * t);
-        canvas.fill(Path().add(moved(
-                        floeRim(FloeShape{c, shape.halfWidth + 20, shape.halfHeight + 18,
-                                          shape.roundness, 0, shape.corners, WHITE, WHITE, false}),
-                        0, 4 - lift)),
-                    withAlpha(Color{255, 200, 40, 255}, glow));
+        canvas.fill(
+            Path().add(moved(
+                floeRim(FloeShape{c, shape.halfWidth + 20, shape.halfHeight + 18, shape.roundness,
+                                  0, shape.corners, WHITE, WHITE, FloeMark::SnowHeap}),
+                0, 4 - lift)),
+            withAlpha(Color{255, 200, 40, 255}, glow));
         ripple(canvas, {c.x, waterY}, shape.halfWidth + 10 + 30 * t,
                shape.halfHeight * 0.5 + 10 * t, 3, static_cast<int>(150 * (1 - t)));
         drawFloe(canvas, shape, lift, 0, {255, 236, 150, 255}, 0.5 * t);
