@@ -195,4 +195,30 @@ TEST_F(IceFloeTest, BlinkRunsBesideTheIdleAndEndsShown) {
     EXPECT_EQ(floe->numberOfRunningActions(), 1u);
 }
 
+TEST_F(IceFloeTest, EveryStateOfEveryLookFindsItsFrames) {
+    startIce();
+    std::vector<IceFloe*> floes;
+    for (int type = 1; type <= 5; ++type) {
+        floes.push_back(makeFloe(type, type % 2 == 0 ? -1 : 1));
+    }
+    // Each state runs through all its frames: idle at its slowest pace, the others at 24 a
+    // second.
+    const struct {
+        void (IceFloe::*go)();
+        double seconds;
+    } states[] = {
+        {&IceFloe::goIdle, 29.0 / 12 + 0.1},
+        {&IceFloe::goTouch, 33.0 / 24 + 0.1},
+        {&IceFloe::goCorrect, 18.0 / 24 + 0.1},
+        {&IceFloe::goWrong, 47.0 / 24 + 0.1},
+    };
+    for (const auto& state : states) {
+        for (IceFloe* floe : floes) {
+            (floe->*state.go)();
+        }
+        game.seconds(state.seconds);
+    }
+    EXPECT_EQ(missingAssetWarnings(), std::vector<std::string>{});
+}
+
 } // namespace
