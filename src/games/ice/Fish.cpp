@@ -37,8 +37,6 @@ void Fish::goJump() {
                 static_cast<float>((800 - point.y * 0.505) * scaleY));
     setVisible(true);
     const char* pattern = fishKind == Orange ? "fish_orange_%d.png" : "fish_blue_%d.png";
-    auto* jump = ice::frameAnimation(1, frameCount, FRAME_TIME,
-                                     [pattern](int n) { return ice::numberedName(pattern, n); });
-    jumpAnimation = jump->animation();
-    jumpAction = runAction(jump);
+    runAction(ice::frameAnimation(1, frameCount, FRAME_TIME,
+                                  [pattern](int n) { return ice::numberedName(pattern, n); }));
 }

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "platform/base/Ref.h"
 #include "platform/scene/Sprite.h"
-
-namespace engine {
-class Action;
-class Animation;
-} // namespace engine
 
 // A fish that jumps out of the water at one of its level's five places. A jump plays all its
 // frames once at 24 a second (142 frames: about 5.9 s) and leaves the fish on the last frame. A
@@ -30,8 +24,6 @@ class Fish : public engine::Sprite {
 
     int fishKind = Orange;
     int frameCount = 0;
-    engine::Ref<engine::Animation> jumpAnimation;
-    engine::Ref<engine::Action> jumpAction;
     int levelIndex = 0;
     float scaleX = 1;
     float scaleY = 1;

@@ -69,6 +69,14 @@ constexpr int BLINKS = 7;
     return type >= 1 && type <= TYPE_COUNT ? &LOOKS[type - 1] : nullptr;
 }
 
+// The look's frames first to last, `frameTime` seconds each.
+[[nodiscard]] engine::Animate* floeFrames(const FloeLook& look, int first, int last,
+                                          float frameTime) {
+    const char* prefix = look.prefix;
+    return ice::frameAnimation(first, last, frameTime,
+                               [prefix](int n) { return ice::floeFrameName(prefix, n); });
+}
+
 [[nodiscard]] bool isNumbered(int type) {
     return type >= 1 && type <= ice::LAST_NUMBERED_TYPE;
 }
@@ -110,10 +118,8 @@ void IceFloe::goIdle() {
     stopAllActions();
     // 12 to 23 frames a second, drawn anew at every call, so neighbouring floes bob out of step.
     const int fps = SLOWEST_IDLE_FPS + static_cast<int>(engine::random32() % IDLE_FPS_SPREAD);
-    const char* prefix = look->prefix;
-    currentAction = runAction(engine::RepeatForever::create(
-        ice::frameAnimation(look->idle.first, look->idle.last, 1.0f / static_cast<float>(fps),
-                            [prefix](int n) { return ice::floeFrameName(prefix, n); })));
+    runAction(engine::RepeatForever::create(
+        floeFrames(*look, look->idle.first, look->idle.last, 1.0f / static_cast<float>(fps))));
 }
 
 void IceFloe::goTouch() {
@@ -122,10 +128,8 @@ void IceFloe::goTouch() {
     }
     stopAllActions();
     const FloeLook& look = *lookOf(type);
-    const char* prefix = look.prefix;
-    currentAction = runAction(engine::RepeatForever::create(
-        ice::frameAnimation(look.touch.first, look.touch.last, STATE_FRAME_TIME,
-                            [prefix](int n) { return ice::floeFrameName(prefix, n); })));
+    runAction(engine::RepeatForever::create(
+        floeFrames(look, look.touch.first, look.touch.last, STATE_FRAME_TIME)));
 }
 
 void IceFloe::goCorrect() {
@@ -150,21 +154,18 @@ void IceFloe::playOnce(int first, int last, void (IceFloe::*end)()) {
     answered = true;
     stopAllActions();
     setVisible(true);
-    const char* prefix = lookOf(type)->prefix;
-    engine::Animate* frames = ice::frameAnimation(
-        first, last, STATE_FRAME_TIME, [prefix](int n) { return ice::floeFrameName(prefix, n); });
+    engine::Animate* frames = floeFrames(*lookOf(type), first, last, STATE_FRAME_TIME);
     if (end == nullptr) {
-        currentAction = runAction(frames);
+        runAction(frames);
         return;
     }
-    currentAction = runAction(engine::Sequence::create(
+    runAction(engine::Sequence::create(
         {frames, engine::CallFunc::create([this, end] { (this->*end)(); })}));
 }
 
 void IceFloe::goBlink() {
-    blinkAction =
-        runAction(engine::Sequence::create({engine::Blink::create(BLINK_TIME, BLINKS),
-                                            engine::CallFunc::create([this] { endBlink(); })}));
+    runAction(engine::Sequence::create({engine::Blink::create(BLINK_TIME, BLINKS),
+                                        engine::CallFunc::create([this] { endBlink(); })}));
 }
 
 void IceFloe::reset() {
@@ -175,7 +176,7 @@ void IceFloe::reset() {
 }
 
 void IceFloe::endWrongAnim() {
-    currentAction = runAction(engine::FadeTo::fadeOut(SINK_FADE_TIME));
+    runAction(engine::FadeTo::fadeOut(SINK_FADE_TIME));
 }
 
 void IceFloe::endBlink() {

@@ -2,12 +2,7 @@
 
 #include "games/ice/IceFloeDelegate.h"
 #include "platform/base/Geometry.h"
-#include "platform/base/Ref.h"
 #include "platform/scene/Sprite.h"
-
-namespace engine {
-class Action;
-} // namespace engine
 
 // One ice floe: a sprite with one of five looks (its type), drawn mirrored when its direction is
 // negative. Types 1 to 3 carry a number and can be tapped; 4 and 5 are plain floes that only
@@ -78,8 +73,6 @@ class IceFloe : public engine::Sprite, public IceFloeDelegate {
     void setDisabled() { disabled = true; }
     // Whether the floe has been tapped, rightly or wrongly.
     [[nodiscard]] bool getCorrect() const { return answered; }
-    [[nodiscard]] int floeType() const { return type; }
-    [[nodiscard]] int floeDirection() const { return direction; }
 
     void showStars3() override {}
 
@@ -92,10 +85,8 @@ class IceFloe : public engine::Sprite, public IceFloeDelegate {
     // then calls `end` (if any).
     void playOnce(int first, int last, void (IceFloe::*end)());
 
-    engine::Ref<engine::Action> blinkAction;
     // The position given to initialize (a sprite's own position() is its current one).
     engine::Vec2 placedPosition;
-    engine::Ref<engine::Action> currentAction;
     int id = 0;
     int direction = 1;
     int type = 0;

@@ -30,7 +30,7 @@ void Penguin::intialize(int index, int idleFirst, int idleLast, int sadFirst, in
 }
 
 void Penguin::goIdle() {
-    currentAction = runAction(engine::RepeatForever::create(frames(1, idleEnd - idleStart + 1)));
+    runAction(engine::RepeatForever::create(frames(1, idleEnd - idleStart + 1)));
 }
 
 void Penguin::goSad() {
@@ -51,7 +51,7 @@ void Penguin::endHappyAnim() {
 
 void Penguin::playOnce(int first, int last, void (Penguin::*end)()) {
     stopAllActions();
-    currentAction = runAction(engine::Sequence::create(
+    runAction(engine::Sequence::create(
         {frames(first, last), engine::CallFunc::create([this, end] { (this->*end)(); })}));
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/base/Ref.h"
 #include "platform/scene/Sprite.h"
 
 namespace engine {
-class Action;
 class Animate;
 } // namespace engine
 
@@ -43,5 +41,4 @@ class Penguin : public engine::Sprite {
     int sadEnd = 0;
     int happyStart = 0;
     int happyEnd = 0;
-    engine::Ref<engine::Action> currentAction;
 };
