@@ -2,6 +2,7 @@
 
 #include "games/coins/GameCoin.h"
 #include "games/dots/GameDots.h"
+#include "games/ice/GameIce.h"
 
 #include <array>
 
@@ -17,6 +18,7 @@ struct GameEntry {
 constexpr std::array kGames{
     GameEntry{2, &GameDots::scene},
     GameEntry{4, &GameCoin::scene},
+    GameEntry{5, &GameIce::scene},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "games/coins/CoinTables.h"
 #include "games/dots/DotTables.h"
+#include "games/ice/IceTables.h"
 #include "paint/Painters.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ const KeyRule FACING{"facing", ValueType::Word, true, 0, 0, {"left", "right"}};
 const KeyRule DRAWING{"drawing", ValueType::Integer, true, 1, dots::DRAWING_COUNT};
 const KeyRule DOT_SIZE{"dotsize", ValueType::Integer, true, 1, 400};
 const KeyRule COIN_PICTURE{"picture", ValueType::Integer, true, 1, coins::ITEM_COUNT};
-const KeyRule STEP{"step", ValueType::Integer, true, 1, 999};
+// A frame of an animation: its number `step` within the numbers `first` to `last`.
+const KeyRule STEP{"step", ValueType::Integer, true, 0, 9999};
+const KeyRule FIRST{"first", ValueType::Integer, true, 0, 9999};
+const KeyRule LAST{"last", ValueType::Integer, true, 0, 9999};
 
 std::vector<PictureKind> makeKinds() {
     using namespace paint;
@@ -81,6 +85,28 @@ std::vector<PictureKind> makeKinds() {
           {"picturesize", ValueType::Integer, true, 1, 400}},
          coinBoard},
         {"coinpreview", {COLOR}, coinPreview},
+        {"icebackdrop",
+         {{"sky", ValueType::Color, true}, {"sea", ValueType::Color, true}},
+         iceBackdrop},
+        {"floe",
+         {{"look", ValueType::Integer, true, 1, 5},
+          {"state", ValueType::Word, true, 0, 0, {"idle", "touch", "correct", "wrong"}},
+          STEP,
+          FIRST,
+          LAST},
+         floe},
+        {"penguin",
+         {COLOR,
+          {"mood", ValueType::Word, true, 0, 0, {"idle", "sad", "happy"}},
+          STEP,
+          FIRST,
+          LAST},
+         penguin},
+        {"icefish", {COLOR, STEP, {"steps", ValueType::Integer, true, 2, 9999}}, iceFish},
+        {"dogeyes", {STEP, {"steps", ValueType::Integer, true, 2, 9999}}, dogEyes},
+        {"doghead", {COLOR}, dogHead},
+        {"rewardstar", {COLOR}, rewardStar},
+        {"icecard", {COLOR, {"level", ValueType::Integer, true, 1, ice::LEVEL_COUNT}}, iceCard},
     };
     return kinds;
 }

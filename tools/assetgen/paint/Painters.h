@@ -44,4 +44,15 @@ void cloudPuff(Canvas& canvas, const Params& params, PaintContext& context);
 void coinBoard(Canvas& canvas, const Params& params, PaintContext& context);
 void coinPreview(Canvas& canvas, const Params& params, PaintContext& context);
 
+// The ice floe game: the sea, floes in their states, penguins, jumping fish, the dog, the reward
+// star and the intro card drawn from the level tables.
+void iceBackdrop(Canvas& canvas, const Params& params, PaintContext& context);
+void floe(Canvas& canvas, const Params& params, PaintContext& context);
+void penguin(Canvas& canvas, const Params& params, PaintContext& context);
+void iceFish(Canvas& canvas, const Params& params, PaintContext& context);
+void dogEyes(Canvas& canvas, const Params& params, PaintContext& context);
+void dogHead(Canvas& canvas, const Params& params, PaintContext& context);
+void rewardStar(Canvas& canvas, const Params& params, PaintContext& context);
+void iceCard(Canvas& canvas, const Params& params, PaintContext& context);
+
 } // namespace assetgen::paint

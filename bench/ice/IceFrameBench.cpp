@@ -1,0 +1,61 @@
+// One frame of the ice floe game's busiest level on a 1280 x 800 window: level 12 with its 21
+// floes idling, both fish jumping, the penguins and the dog's eyes animating, the timers, and
+// the offscreen drawing of backdrop, floes, numbers, scenery and the hidden screens.
+#include "games/ice/Fish.h"
+#include "games/ice/GameIce.h"
+#include "harness/GameHarness.h"
+#include "harness/HostJvm.h"
+#include "harness/NodeQueries.h"
+#include "platform/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Brings the game into level 12 with both fish in the air.
+void playIntoLevelTwelve(GameHarness& game) {
+    game.start(5, 1280, 800);
+    game.seconds(1.5);
+    auto layers = findAll<GameIce>(game.runningScene());
+    if (layers.empty()) {
+        std::fprintf(stderr, "the ice floe game did not start\n");
+        std::abort();
+    }
+    layers.front()->onStartGameSelected();
+    layers.front()->onLevelSelect(12);
+    game.frames(1);
+    for (Fish* fish : findAll<Fish>(game.runningScene())) {
+        fish->goJump();
+    }
+    // Past the first floe's blink.
+    game.seconds(1.6);
+}
+
+void iceFrameDuringPlay(benchmark::State& state) {
+    GameHarness game;
+    playIntoLevelTwelve(game);
+    int frames = 0;
+    for (auto _ : state) {
+        game.frames(1);
+        // Both fish keep jumping: a jump lasts about 5.9 s.
+        if (++frames % 300 == 0) {
+            for (Fish* fish : findAll<Fish>(game.runningScene())) {
+                fish->goJump();
+            }
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(iceFrameDuringPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
