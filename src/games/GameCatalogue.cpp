@@ -1,6 +1,7 @@
 #include "games/GameCatalogue.h"
 
 #include "games/dots/GameDots.h"
+#include "games/mars/GameMars.h"
 
 #include <array>
 
@@ -14,6 +15,7 @@ struct GameEntry {
 };
 
 constexpr std::array kGames{
+    GameEntry{1, &GameMars::scene},
     GameEntry{2, &GameDots::scene},
 };
 

@@ -15,6 +15,8 @@ const KeyRule PRESSED{"pressed", ValueType::Flag};
 const KeyRule FACING{"facing", ValueType::Word, true, 0, 0, {"left", "right"}};
 const KeyRule DRAWING{"drawing", ValueType::Integer, true, 1, dots::DRAWING_COUNT};
 const KeyRule DOT_SIZE{"dotsize", ValueType::Integer, true, 1, 400};
+const KeyRule MARS_FRAME{"frame", ValueType::Integer, true, 1, 999};
+const KeyRule MARS_LAST{"last", ValueType::Integer, true, 1, 999};
 
 std::vector<PictureKind> makeKinds() {
     using namespace paint;
@@ -52,6 +54,34 @@ std::vector<PictureKind> makeKinds() {
          outlineDrawing},
         {"filled", {COLOR, DRAWING, DOT_SIZE, {"border", ValueType::Color}}, filledDrawing},
         {"dotpreview", {COLOR, DRAWING}, dotPreview},
+        // The Mars game.
+        {"martian",
+         {COLOR, MARS_FRAME, {"mood", ValueType::Word, true, 0, 0, {"good", "pink"}}},
+         martian},
+        {"marshero",
+         {COLOR, MARS_FRAME, {"jump", ValueType::Integer, true, 1, 999}, MARS_LAST},
+         marsHero},
+        {"spaceship", {COLOR, MARS_FRAME, MARS_LAST}, spaceship},
+        {"starrysky", {COLOR, MARS_FRAME}, starrySky},
+        {"planet", {COLOR, {"ring", ValueType::Flag}}, planet},
+        {"marsland",
+         {COLOR,
+          {"shape",
+           ValueType::Word,
+           true,
+           0,
+           0,
+           {"volcano", "hill", "ground", "crater", "rock", "cave", "plant", "tree", "smoke",
+            "glow"}}},
+         marsLand},
+        {"timecounter", {{"seconds", ValueType::Integer, true, 1, 99}}, timeCounter},
+        {"touchring",
+         {COLOR,
+          {"step", ValueType::Integer, true, 1, 999},
+          {"steps", ValueType::Integer, true, 1, 999}},
+         touchRing},
+        {"helmet", {COLOR, {"tilt", ValueType::Integer, true, -360, 360}}, helmet},
+        {"marslevel", {{"number", ValueType::Integer, true, 1, 99}}, marsLevel},
     };
     return kinds;
 }
