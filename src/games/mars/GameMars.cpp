@@ -45,6 +45,8 @@ GameDescription marsDescription() {
     description.lockedLevelPattern = "mars/game_levels/mars_level%d_%d_selected-ipad.png";
     description.levelPatternLeadingNumber = 1;
     description.heroScale = HeroScale::Max;
+    // Martians come up under the corner where the button would be.
+    description.showsCornerBackButton = false;
     return description;
 }
 

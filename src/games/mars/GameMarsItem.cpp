@@ -37,7 +37,7 @@ void GameMarsItem::intialize(int itemId, bool isGood, int lastFrameNumber, int s
 }
 
 void GameMarsItem::setIdleFrame() {
-    setSpriteFrame(frameName(lastFrame));
+    setSpriteFrame(stripFrame(lastFrame));
 }
 
 void GameMarsItem::show(float time) {
@@ -81,7 +81,7 @@ void GameMarsItem::animateForEver() {
          engine::DelayTime::create(IDLE_REST)})));
 }
 
-std::string GameMarsItem::frameName(int number) const {
+std::string GameMarsItem::stripFrame(int number) const {
     return mars::numberedFrame(base, number);
 }
 

@@ -63,7 +63,7 @@ class GameMarsItem : public engine::Sprite {
     GameMarsItem() = default;
 
     // The frame of number `number` of this martian's strip.
-    [[nodiscard]] std::string frameName(int number) const;
+    [[nodiscard]] std::string stripFrame(int number) const;
     // A frame animation of frames `first` to `last` of the strip.
     [[nodiscard]] engine::FiniteTimeAction* strip(int first, int last) const;
 
