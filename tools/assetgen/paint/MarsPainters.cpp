@@ -57,7 +57,7 @@ void martian(Canvas& canvas, const Params& params, PaintContext&) {
     if (rise <= 0) {
         return;
     }
-    const double r = w * 0.34;
+    const double r = std::min(w * 0.3, h * 0.3);
     const double top = holeY - rise * (h * 0.8);
     const Point head{w / 2, top + r};
     Path body;
@@ -141,11 +141,11 @@ void spaceship(Canvas& canvas, const Params& params, PaintContext&) {
     const int frame = params.integer("frame");
     const int last = params.integer("last");
     // Frames 1 to 30 welcome a helmet (the lights blink in steps of five frames); from 30 on
-    // the ship lifts off and leaves through the top of the picture in steps of three frames.
+    // the ship lifts off and leaves through the top of the picture in steps of five frames.
     double lift = 0;
     bool flame = false;
     if (frame > 30) {
-        const int step = (frame - 30) / 3 * 3;
+        const int step = (frame - 30) / 5 * 5;
         lift = step / static_cast<double>(last - 30) * h * 1.1;
         flame = true;
     }
@@ -186,8 +186,8 @@ void spaceship(Canvas& canvas, const Params& params, PaintContext&) {
 void starrySky(Canvas& canvas, const Params& params, PaintContext&) {
     const double w = canvas.width(), h = canvas.height();
     const Color color = params.color("color");
-    // Eight twinkle states; every star has its own phase.
-    const int state = params.integer("frame") / 16 % 8;
+    // Four twinkle states of 32 frames each; every star has its own phase.
+    const int state = params.integer("frame") / 32 % 4;
     std::uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -196,8 +196,8 @@ void starrySky(Canvas& canvas, const Params& params, PaintContext&) {
     for (int i = 0; i < 90; ++i) {
         const double x = next() * w, y = next() * h;
         const double size = 1.5 + next() * 3;
-        const int phase = static_cast<int>(next() * 8);
-        const double glow = 0.35 + 0.65 * std::abs(std::cos((state + phase) / 8.0 * PI));
+        const int phase = static_cast<int>(next() * 4);
+        const double glow = 0.35 + 0.65 * std::abs(std::cos((state + phase) / 4.0 * PI));
         canvas.fill(Path().add(star({x, y}, size * 2 * glow + 1, size * 0.6, 4)),
                     withAlpha(color, static_cast<int>(255 * glow)));
     }
