@@ -143,6 +143,8 @@ void GameMars::onLevelSelect(int chosenLevel) {
 }
 
 void GameMars::buildLevel() {
+    // Whatever the last level left pending cannot end this one.
+    cancelPendingLevelEnd();
     initLevels();
     audio().stopEffect(longEffect);
     startSceneryAnimations();
