@@ -3,6 +3,7 @@
 #include "games/coins/GameCoin.h"
 #include "games/dots/GameDots.h"
 #include "games/ice/GameIce.h"
+#include "games/mars/GameMars.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ struct GameEntry {
 };
 
 constexpr std::array kGames{
+    GameEntry{1, &GameMars::scene},
     GameEntry{2, &GameDots::scene},
     GameEntry{4, &GameCoin::scene},
     GameEntry{5, &GameIce::scene},

@@ -300,7 +300,7 @@ void GameLayer::addCornerBackButton() {
 
 void GameLayer::showCornerButtonWhilePlaying() {
     if (cornerMenu) {
-        cornerMenu->setVisible(isPlaying());
+        cornerMenu->setVisible(description_.showsCornerBackButton && isPlaying());
     }
 }
 

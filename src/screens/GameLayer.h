@@ -47,6 +47,9 @@ struct GameDescription {
     // the level); 0 where the patterns take the level number alone.
     int levelPatternLeadingNumber = 0;
     HeroScale heroScale = HeroScale::Max;
+    // Whether the corner back button shows during play; a game whose play area reaches into
+    // that corner keeps it hidden and is left with the device back key.
+    bool showsCornerBackButton = true;
 };
 
 // The skeleton every game layer follows: it owns the intro, level-selection and end screens,

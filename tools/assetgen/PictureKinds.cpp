@@ -24,6 +24,7 @@ const KeyRule COIN_PICTURE{"picture", ValueType::Integer, true, 1, coins::ITEM_C
 const KeyRule STEP{"step", ValueType::Integer, true, 0, 9999};
 const KeyRule FIRST{"first", ValueType::Integer, true, 0, 9999};
 const KeyRule LAST{"last", ValueType::Integer, true, 0, 9999};
+const KeyRule MARS_FRAME{"frame", ValueType::Integer, true, 1, 999};
 
 std::vector<PictureKind> makeKinds() {
     using namespace paint;
@@ -107,6 +108,34 @@ std::vector<PictureKind> makeKinds() {
         {"doghead", {COLOR}, dogHead},
         {"rewardstar", {COLOR}, rewardStar},
         {"icecard", {COLOR, {"level", ValueType::Integer, true, 1, ice::LEVEL_COUNT}}, iceCard},
+        // The Mars game.
+        {"martian",
+         {COLOR, MARS_FRAME, {"mood", ValueType::Word, true, 0, 0, {"good", "pink"}}},
+         martian},
+        {"marshero",
+         {COLOR, MARS_FRAME, {"jump", ValueType::Integer, true, 1, 999}, LAST},
+         marsHero},
+        {"spaceship", {COLOR, MARS_FRAME, LAST}, spaceship},
+        {"starrysky", {COLOR, MARS_FRAME}, starrySky},
+        {"planet", {COLOR, {"ring", ValueType::Flag}}, planet},
+        {"marsland",
+         {COLOR,
+          {"shape",
+           ValueType::Word,
+           true,
+           0,
+           0,
+           {"volcano", "hill", "ground", "crater", "rock", "cave", "plant", "tree", "smoke",
+            "glow"}}},
+         marsLand},
+        {"timecounter", {{"seconds", ValueType::Integer, true, 1, 99}}, timeCounter},
+        {"touchring",
+         {COLOR,
+          {"step", ValueType::Integer, true, 1, 999},
+          {"steps", ValueType::Integer, true, 1, 999}},
+         touchRing},
+        {"helmet", {COLOR, {"tilt", ValueType::Integer, true, -360, 360}}, helmet},
+        {"marslevel", {{"number", ValueType::Integer, true, 1, 99}}, marsLevel},
     };
     return kinds;
 }

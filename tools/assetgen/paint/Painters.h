@@ -54,5 +54,16 @@ void dogEyes(Canvas& canvas, const Params& params, PaintContext& context);
 void dogHead(Canvas& canvas, const Params& params, PaintContext& context);
 void rewardStar(Canvas& canvas, const Params& params, PaintContext& context);
 void iceCard(Canvas& canvas, const Params& params, PaintContext& context);
+// The Mars game.
+void martian(Canvas& canvas, const Params& params, PaintContext& context);
+void marsHero(Canvas& canvas, const Params& params, PaintContext& context);
+void spaceship(Canvas& canvas, const Params& params, PaintContext& context);
+void starrySky(Canvas& canvas, const Params& params, PaintContext& context);
+void planet(Canvas& canvas, const Params& params, PaintContext& context);
+void marsLand(Canvas& canvas, const Params& params, PaintContext& context);
+void timeCounter(Canvas& canvas, const Params& params, PaintContext& context);
+void touchRing(Canvas& canvas, const Params& params, PaintContext& context);
+void helmet(Canvas& canvas, const Params& params, PaintContext& context);
+void marsLevel(Canvas& canvas, const Params& params, PaintContext& context);
 
 } // namespace assetgen::paint
