@@ -1,6 +1,7 @@
 #include "games/GameCatalogue.h"
 
 #include "games/dots/GameDots.h"
+#include "games/platformer/GamePlatformer.h"
 
 #include <array>
 
@@ -15,6 +16,7 @@ struct GameEntry {
 
 constexpr std::array kGames{
     GameEntry{2, &GameDots::scene},
+    GameEntry{3, &GamePlatformer::scene},
 };
 
 } // namespace

@@ -36,4 +36,11 @@ void outlineDrawing(Canvas& canvas, const Params& params, PaintContext& context)
 void filledDrawing(Canvas& canvas, const Params& params, PaintContext& context);
 void dotPreview(Canvas& canvas, const Params& params, PaintContext& context);
 
+// The platformer: levels drawn from its line network, ducks, monsters, coins, friends' icons.
+void platformWorld(Canvas& canvas, const Params& params, PaintContext& context);
+void duck(Canvas& canvas, const Params& params, PaintContext& context);
+void monster(Canvas& canvas, const Params& params, PaintContext& context);
+void platformCoin(Canvas& canvas, const Params& params, PaintContext& context);
+void friendIcon(Canvas& canvas, const Params& params, PaintContext& context);
+
 } // namespace assetgen::paint
