@@ -88,6 +88,9 @@ TEST_F(PlatformerDanger, FrameAreasGrowWithTheWindowAsTheMonstersDo) {
     GamePlatformer& g = layer();
     PlatMonster* crocodile = monsterOf(g, "28_crokodile_anim");
     ASSERT_NE(crocodile, nullptr);
+    // Placed with the network's left margin scaled as the network is, on its floor.
+    EXPECT_FLOAT_EQ(crocodile->position().x, 2 * (396 + 110));
+    EXPECT_FLOAT_EQ(crocodile->position().y, 2 * 626);
     const engine::Rect area = crocodile->killingArea();
     const engine::Rect box = crocodile->boundingBox();
     EXPECT_FLOAT_EQ(area.size.width, box.size.width);

@@ -165,6 +165,8 @@ TEST_F(PlatformerFlow, PassingLevelNineStoresNothingAndNextStartsLevelOne) {
     EXPECT_EQ(game.storedInt("Platformer_level"), std::nullopt);
     tapButton("buttons/endscreen_next_normal.png");
     EXPECT_EQ(layer().getLevel(), 1);
+    // Only the current level's picture is kept beneath the level.
+    EXPECT_TRUE(game.findByFile("platformers/backgrounds/game_platformer_back9.jpg").empty());
     EXPECT_EQ(layer().getWorld(), 1);
     EXPECT_FALSE(layer().isGameOver());
     EXPECT_FALSE(endScreenShown());
@@ -200,11 +202,34 @@ TEST_F(PlatformerFlow, ANewLevelAfterTheBackKeyStartsClean) {
     EXPECT_EQ(game.findByText("0").size(), 1u);
 }
 
-TEST_F(PlatformerFlow, TheBackKeyOnEveryScreenButPlayEndsTheApplication) {
+TEST_F(PlatformerFlow, TheBackKeyOnTheIntroEndsTheApplication) {
     startPlatformer();
     game.back();
     game.frames(1);
     EXPECT_TRUE(game.hasEnded());
+}
+
+TEST_F(PlatformerFlow, TheCornerBackButtonLeavesPlayAsTheBackKeyDoes) {
+    startPlatformer();
+    startLevel(3);
+    touch(mapPoint(700, 261));
+    ASSERT_TRUE(layer().navigator().moving);
+    tapButton("buttons/back_button_normal.png");
+    EXPECT_TRUE(levelSelectionShown());
+    EXPECT_TRUE(layer().isGameOver());
+    const engine::Vec2 before = duckAt(0);
+    game.seconds(0.5);
+    EXPECT_EQ(duckAt(0), before) << "the level's tick is idle";
+}
+
+TEST_F(PlatformerFlow, AfterThePicturesAreGivenUpForOtherContentTouchesDoNothing) {
+    startPlatformer();
+    startLevel(1);
+    layer().clearTextures();
+    game.frames(1);
+    touch(mapPoint(700, 261));
+    game.seconds(0.5);
+    EXPECT_FALSE(layer().navigator().moving);
 }
 
 TEST_F(PlatformerFlow, AFingerRestingThroughTheLevelEndDoesNotLockTheNextLevel) {
