@@ -279,7 +279,6 @@ class PlatformerBot : public PlatformerTest {
             const bool intoTube = !last && isTubePipe(network, lines[i + 1]);
             waitForClearWay({duck(0).getX(), duck(0).getY()}, point);
             game.tap({point.x, point.y});
-            ++touches;
             waitUntilSettled(mission);
             if (layer().isKilling() || layer().getMissionIndex() != mission ||
                 layer().isGameOver() || intoTube) {
@@ -311,7 +310,6 @@ class PlatformerBot : public PlatformerTest {
         ASSERT_TRUE(runUntil([this] { return endScreenShown(); }, 2)) << "level not passed";
     }
 
-    int touches = 0;
     int kills = 0;
     // Kills since the last friend was found.
     int failures = 0;
