@@ -133,6 +133,31 @@ INSTANTIATE_TEST_SUITE_P(Phases, CoinPickUp,
                              return std::string(info.param.name);
                          });
 
+TEST_F(PlatformerPlay, TheTrainRidesTheTubeDuckByDuckFromWhereEachStands) {
+    startPlatformer();
+    startLevel(4);
+    GamePlatformer& g = layer();
+    (void)takeEffects();
+    // Down the pipe at map x 212 to the floor at 373, then left into the tube's upper mouth: the
+    // lead duck rides, walks its 50 steps out and the walk ends; the followers ride behind.
+    touch(mapPoint(60, 373));
+    ASSERT_TRUE(runUntil([&] { return g.anyWillBePiping(); }, 8));
+    ASSERT_TRUE(runUntil(
+        [&] { return !g.anyWillBePiping() && !g.anyPiping() && !g.navigator().moving; }, 8));
+    game.seconds(1.5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(duckAt(i).y, 184, 3) << "duck " << i << " came out on the floor below";
+        EXPECT_GT(duckAt(i).x, 240) << i;
+    }
+    const auto effects = takeEffects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(),
+                         std::string("platformers/sounds/Slide_Down.mp3")),
+              3)
+        << "each duck rides once";
+    // Touches steer again.
+    EXPECT_TRUE(walkTo(300, 591, 5));
+}
+
 TEST_F(PlatformerPlay, FollowersNeverPickUpCoins) {
     startPlatformer();
     startLevel(1);
