@@ -4,6 +4,7 @@
 #include "games/dots/GameDots.h"
 #include "games/ice/GameIce.h"
 #include "games/mars/GameMars.h"
+#include "games/platformer/GamePlatformer.h"
 
 #include <array>
 
@@ -17,9 +18,8 @@ struct GameEntry {
 };
 
 constexpr std::array kGames{
-    GameEntry{1, &GameMars::scene},
-    GameEntry{2, &GameDots::scene},
-    GameEntry{4, &GameCoin::scene},
+    GameEntry{1, &GameMars::scene},       GameEntry{2, &GameDots::scene},
+    GameEntry{3, &GamePlatformer::scene}, GameEntry{4, &GameCoin::scene},
     GameEntry{5, &GameIce::scene},
 };
 

@@ -3,6 +3,7 @@
 #include "games/coins/CoinTables.h"
 #include "games/dots/DotTables.h"
 #include "games/ice/IceTables.h"
+#include "games/platformer/PlatNetworkTables.h"
 #include "paint/Painters.h"
 
 #include <algorithm>
@@ -136,6 +137,32 @@ std::vector<PictureKind> makeKinds() {
          touchRing},
         {"helmet", {COLOR, {"tilt", ValueType::Integer, true, -360, 360}}, helmet},
         {"marslevel", {{"number", ValueType::Integer, true, 1, 99}}, marsLevel},
+        {"platworld",
+         {{"world", ValueType::Integer, true, 1, platformer::WORLD_COUNT},
+          {"top", ValueType::Color, true},
+          {"bottom", ValueType::Color, true},
+          {"ground", ValueType::Color, true}},
+         platformWorld},
+        {"duck",
+         {COLOR,
+          {"pose", ValueType::Word, true, 0, 0, {"walk", "climb", "slope", "tube"}},
+          {"step", ValueType::Integer, true, 0, 999}},
+         duck},
+        {"monster",
+         {COLOR,
+          {"family",
+           ValueType::Word,
+           true,
+           0,
+           0,
+           {"violet", "blue", "orangedino", "bird", "crocodile", "sittingdino"}},
+          {"step", ValueType::Integer, true, 1, 999},
+          {"steps", ValueType::Integer, true, 1, 999}},
+         monster},
+        {"platcoin", {COLOR, {"step", ValueType::Integer, true, 1, 99}}, platformCoin},
+        {"friendicon",
+         {COLOR, {"state", ValueType::Word, true, 0, 0, {"a", "b", "c"}}},
+         friendIcon},
     };
     return kinds;
 }

@@ -65,5 +65,11 @@ void timeCounter(Canvas& canvas, const Params& params, PaintContext& context);
 void touchRing(Canvas& canvas, const Params& params, PaintContext& context);
 void helmet(Canvas& canvas, const Params& params, PaintContext& context);
 void marsLevel(Canvas& canvas, const Params& params, PaintContext& context);
+// The platformer: levels drawn from its line network, ducks, monsters, coins, friends' icons.
+void platformWorld(Canvas& canvas, const Params& params, PaintContext& context);
+void duck(Canvas& canvas, const Params& params, PaintContext& context);
+void monster(Canvas& canvas, const Params& params, PaintContext& context);
+void platformCoin(Canvas& canvas, const Params& params, PaintContext& context);
+void friendIcon(Canvas& canvas, const Params& params, PaintContext& context);
 
 } // namespace assetgen::paint
