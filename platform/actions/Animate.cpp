@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -38,6 +39,7 @@ Animate::Animate(Animation* animation)
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     shownIndex_ = -1;
+    findNextFrameProgress();
     sprite_ = dynamic_cast<Sprite*>(target);
     if (sprite_ == nullptr) {
         log("Animate: the target is a %s, not a Sprite; its frames are not shown",
@@ -45,14 +47,34 @@ void Animate::startWithTarget(Node* target) {
     }
 }
 
-void Animate::update(float t) {
+namespace {
+
+// Frame i from i/n on; the small allowance keeps float progress from landing just short of a
+// frame's start.
+constexpr double kFrameStartAllowance = 1e-4;
+
+} // namespace
+
+void Animate::findNextFrameProgress() {
     const auto count = static_cast<int>(animation_->frameCount());
-    if (sprite_ == nullptr || count == 0) {
+    const int next = shownIndex_ + 1;
+    if (next >= count) {
+        nextFrameProgress_ = std::numeric_limits<double>::infinity();
         return;
     }
-    // Frame i from i/n on; the small allowance keeps float progress from landing just short
-    // of a frame's start.
-    const int index = std::min(count - 1, static_cast<int>(std::floor(t * count + 1e-4)));
+    // Below this, t * count (rounded as a float) plus the allowance stays under `next`: twice
+    // the allowance, and more for the float rounding of long animations.
+    const double margin = 2 * kFrameStartAllowance + next * 1e-7;
+    nextFrameProgress_ = (next - margin) / count;
+}
+
+void Animate::update(float t) {
+    if (t < nextFrameProgress_ || sprite_ == nullptr) {
+        return;
+    }
+    const auto count = static_cast<int>(animation_->frameCount());
+    const int index =
+        std::min(count - 1, static_cast<int>(std::floor(t * count + kFrameStartAllowance)));
     if (index <= shownIndex_) {
         return;
     }
@@ -67,6 +89,7 @@ void Animate::update(float t) {
         }
     }
     shownIndex_ = index;
+    findNextFrameProgress();
 }
 
 Action* Animate::clone() const {

@@ -45,8 +45,13 @@ class Animate : public IntervalAction {
   private:
     explicit Animate(Animation* animation);
     Ref<Animation> animation_;
+    // Sets the progress below which the frame after shownIndex_ cannot be due yet.
+    void findNextFrameProgress();
+
     Sprite* sprite_ = nullptr; // the target as a sprite, or null when it is none
     int shownIndex_ = -1;
+    // Most frames of a run show the frame already shown: they cost one comparison.
+    double nextFrameProgress_ = 0;
 };
 
 } // namespace engine
