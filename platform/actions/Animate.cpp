@@ -14,6 +14,14 @@
 
 namespace engine {
 
+namespace {
+
+// Frame i from i/n on; the small allowance keeps float progress from landing just short of a
+// frame's start.
+constexpr double kFrameStartAllowance = 1e-4;
+
+} // namespace
+
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delay) {
     auto* animation = new Animation();
     SpriteFrameCache& cache = Engine::current().spriteFrameCache();
@@ -22,6 +30,15 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
     for (const std::string& name : names) {
         animation->frames_.emplace_back(cache.spriteFrameByName(name));
     }
+    // Below (i - margin) / n, t * n (rounded as a float) plus the allowance stays under i:
+    // twice the allowance, and more for the float rounding of long animations.
+    const std::size_t count = names.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double margin = 2 * kFrameStartAllowance + static_cast<double>(i) * 1e-7;
+        animation->progressBeforeFrame_.push_back((static_cast<double>(i) - margin) /
+                                                  static_cast<double>(count));
+    }
+    animation->progressBeforeFrame_.push_back(std::numeric_limits<double>::infinity());
     return finishCreate(animation, true);
 }
 
@@ -39,33 +56,12 @@ Animate::Animate(Animation* animation)
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     shownIndex_ = -1;
-    findNextFrameProgress();
+    nextFrameProgress_ = animation_->progressBeforeFrame(0);
     sprite_ = dynamic_cast<Sprite*>(target);
     if (sprite_ == nullptr) {
         log("Animate: the target is a %s, not a Sprite; its frames are not shown",
             target->className().c_str());
     }
-}
-
-namespace {
-
-// Frame i from i/n on; the small allowance keeps float progress from landing just short of a
-// frame's start.
-constexpr double kFrameStartAllowance = 1e-4;
-
-} // namespace
-
-void Animate::findNextFrameProgress() {
-    const auto count = static_cast<int>(animation_->frameCount());
-    const int next = shownIndex_ + 1;
-    if (next >= count) {
-        nextFrameProgress_ = std::numeric_limits<double>::infinity();
-        return;
-    }
-    // Below this, t * count (rounded as a float) plus the allowance stays under `next`: twice
-    // the allowance, and more for the float rounding of long animations.
-    const double margin = 2 * kFrameStartAllowance + next * 1e-7;
-    nextFrameProgress_ = (next - margin) / count;
 }
 
 void Animate::update(float t) {
@@ -89,7 +85,7 @@ void Animate::update(float t) {
         }
     }
     shownIndex_ = index;
-    findNextFrameProgress();
+    nextFrameProgress_ = animation_->progressBeforeFrame(static_cast<std::size_t>(index) + 1);
 }
 
 Action* Animate::clone() const {
