@@ -84,7 +84,7 @@ void ActionManager::stopFirstMatching(const Node* target,
         return;
     }
     const std::size_t index = found->second;
-    const std::vector<Running>& actions = targets_[index].actions;
+    const RunningActions& actions = targets_[index].actions;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (!actions[i].stopped && matches(*actions[i].action)) {
             stop(index, i);
@@ -157,7 +157,7 @@ void ActionManager::eraseStopped() {
     for (const std::size_t index : dirty_) {
         Target& entry = targets_[index];
         if (!entry.removed) {
-            std::erase_if(entry.actions, [](const Running& running) { return running.stopped; });
+            entry.actions.eraseStopped();
         }
         entry.dirty = false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/director/RunningActions.h"
+
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
@@ -37,13 +39,10 @@ class ActionManager {
     void update(float dt);
 
   private:
-    struct Running {
-        Action* action; // retained until stopped
-        bool stopped = false;
-    };
+    using Running = RunningActions::Entry;
     struct Target {
         const Node* node;
-        std::vector<Running> actions;
+        RunningActions actions;
         std::size_t live = 0;
         bool removed = false;
         bool dirty = false; // holds stopped entries that wait to be erased
