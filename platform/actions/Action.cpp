@@ -29,7 +29,7 @@ float IntervalAction::step(float dt) {
         update(1);
         return static_cast<float>(std::max(0.0, elapsed_ - duration_));
     }
-    update(static_cast<float>(elapsed_ / duration_));
+    update(static_cast<float>(elapsed_ * perSecond_));
     return 0;
 }
 
