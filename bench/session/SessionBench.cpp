@@ -2,7 +2,8 @@
 //   - game seconds per wall second for level 1 of every game in the catalogue, drawing only
 //     for screenshots (as headless sessions do) and drawing every frame, in the same run;
 //   - start-up of a game to its first intro frame: from the surface-created entry to the
-//     first frame drawn after the loading screen's cross-fade, with the game's scene running.
+//     first frame drawn after the loading screen's cross-fade, with the game's scene running,
+//     and how many pictures were loaded by then.
 // New games join the tables when they add their row to the catalogue.
 #include "games/GameCatalogue.h"
 #include "harness/GameHarness.h"
@@ -10,6 +11,7 @@
 #include "harness/NodeQueries.h"
 #include "platform/core/Engine.h"
 #include "platform/director/Director.h"
+#include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
 #include "screens/GameLayer.h"
 
@@ -75,6 +77,8 @@ void startupToTheFirstIntroFrame(benchmark::State& state, int number) {
         (void)runToTheIntro(game);
         game.engine().director().drawIfBehind();
         state.PauseTiming();
+        state.counters["pictures_loaded"] =
+            static_cast<double>(game.engine().textureCache().size());
         game.shutdown();
         state.ResumeTiming();
     }

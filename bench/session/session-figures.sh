@@ -2,7 +2,7 @@
 # Figures of whole headless sessions through ./play, the launcher and its Java VM included:
 #   - start-up: ./play 2 --headless to the first intro frame (a script that waits out the
 #     loading screen's cross-fade), wall time, median of RUNS;
-#   - for every game in the catalogue, level 1 played for 20 minutes of game time without a
+#   - for every game in the catalogue, level 1 played for ten hours of game time without a
 #     touch and then a screenshot: game seconds per wall second of the play (the start-up run's
 #     time taken off), and the peak resident size of the process (GNU time's maximum resident
 #     set). The intro's play button and the level button are where the shared screens put them
@@ -42,7 +42,7 @@ startup="$(for ((i = 0; i < runs; i++)); do measure 2 "$here/intro.session"; don
     cut -d' ' -f1 | median)"
 echo "./play 2 --headless to the first intro frame: $startup s (median of $runs)"
 
-play_seconds=1200
+play_seconds=36000
 cat >"$store/level.session" <<SCRIPT
 wait 3
 tap 750 185
