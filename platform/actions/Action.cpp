@@ -8,6 +8,7 @@ namespace engine {
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
+    done_ = false;
 }
 
 // A stopped action has no target: composites check it after a part's step to notice that a
@@ -19,21 +20,16 @@ void Action::stop() {
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
-    firstStep_ = true;
-}
-
-bool IntervalAction::isDone() const {
-    return !firstStep_ && hasReached(elapsed_, duration_);
 }
 
 float IntervalAction::step(float dt) {
-    firstStep_ = false;
     elapsed_ += dt;
     if (hasReached(elapsed_, duration_)) {
+        done_ = true;
         update(1);
         return static_cast<float>(std::max(0.0, elapsed_ - duration_));
     }
-    update(static_cast<float>(elapsed_ / duration_));
+    update(static_cast<float>(elapsed_ * perSecond_));
     return 0;
 }
 

@@ -15,7 +15,9 @@ class Action : public Object {
     virtual void startWithTarget(Node* target);
     // Called when the action ends or is stopped.
     virtual void stop();
-    [[nodiscard]] virtual bool isDone() const = 0;
+    // Whether the action has completed: set by the step that completes it (a flag rather than
+    // a virtual question, as the action manager and every composite ask it after each step).
+    [[nodiscard]] bool isDone() const { return done_; }
     // Advances by `dt` seconds and returns the time left over once the action has completed
     // (0 while it still runs), so a sequence hands it on and long runs do not drift.
     virtual float step(float dt) = 0;
@@ -29,6 +31,7 @@ class Action : public Object {
   protected:
     Node* target_ = nullptr; // not owned: the node owns its running actions
     int tag_ = -1;
+    bool done_ = false; // cleared when the action starts
 };
 
 // An action with a known duration (instant actions have duration 0).
@@ -46,17 +49,18 @@ class FiniteTimeAction : public Action {
 class IntervalAction : public FiniteTimeAction {
   public:
     void startWithTarget(Node* target) override;
-    [[nodiscard]] bool isDone() const override;
     float step(float dt) override;
     // Sets the target's state for progress t (0 = start, 1 = end).
     virtual void update(float t) = 0;
     [[nodiscard]] float elapsed() const { return static_cast<float>(elapsed_); }
 
   protected:
-    explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    explicit IntervalAction(float duration)
+        : FiniteTimeAction(duration), perSecond_(duration > 0 ? 1.0 / duration : 0) {}
     // Summed in double: n steps of 1/60 s must reach n/60 s exactly enough to end on frame n.
     double elapsed_ = 0;
-    bool firstStep_ = true;
+    // Progress per second of elapsed time: a multiplication each frame instead of a division.
+    double perSecond_;
 };
 
 } // namespace engine

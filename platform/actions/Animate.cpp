@@ -10,8 +10,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
+
+namespace {
+
+// Frame i from i/n on; the small allowance keeps float progress from landing just short of a
+// frame's start.
+constexpr double kFrameStartAllowance = 1e-4;
+
+} // namespace
 
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delay) {
     auto* animation = new Animation();
@@ -21,6 +30,15 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
     for (const std::string& name : names) {
         animation->frames_.emplace_back(cache.spriteFrameByName(name));
     }
+    // Below (i - margin) / n, t * n (rounded as a float) plus the allowance stays under i:
+    // twice the allowance, and more for the float rounding of long animations.
+    const std::size_t count = names.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double margin = 2 * kFrameStartAllowance + static_cast<double>(i) * 1e-7;
+        animation->progressBeforeFrame_.push_back((static_cast<double>(i) - margin) /
+                                                  static_cast<double>(count));
+    }
+    animation->progressBeforeFrame_.push_back(std::numeric_limits<double>::infinity());
     return finishCreate(animation, true);
 }
 
@@ -38,6 +56,7 @@ Animate::Animate(Animation* animation)
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     shownIndex_ = -1;
+    nextFrameProgress_ = animation_->progressBeforeFrame(0);
     sprite_ = dynamic_cast<Sprite*>(target);
     if (sprite_ == nullptr) {
         log("Animate: the target is a %s, not a Sprite; its frames are not shown",
@@ -46,13 +65,12 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::update(float t) {
-    const auto count = static_cast<int>(animation_->frameCount());
-    if (sprite_ == nullptr || count == 0) {
+    if (t < nextFrameProgress_ || sprite_ == nullptr) {
         return;
     }
-    // Frame i from i/n on; the small allowance keeps float progress from landing just short
-    // of a frame's start.
-    const int index = std::min(count - 1, static_cast<int>(std::floor(t * count + 1e-4)));
+    const auto count = static_cast<int>(animation_->frameCount());
+    const int index =
+        std::min(count - 1, static_cast<int>(std::floor(t * count + kFrameStartAllowance)));
     if (index <= shownIndex_) {
         return;
     }
@@ -67,6 +85,7 @@ void Animate::update(float t) {
         }
     }
     shownIndex_ = index;
+    nextFrameProgress_ = animation_->progressBeforeFrame(static_cast<std::size_t>(index) + 1);
 }
 
 Action* Animate::clone() const {

@@ -86,18 +86,12 @@ void Sequence::stop() {
     IntervalAction::stop();
 }
 
-bool Sequence::isDone() const {
-    return !firstStep_ && current_ >= actions_.size();
-}
-
 float Sequence::step(float dt) {
-    firstStep_ = false;
     elapsed_ += dt;
     return runParts(dt);
 }
 
 void Sequence::update(float t) {
-    firstStep_ = false;
     runParts(static_cast<float>(advanceTo(elapsed_, t, duration_)));
 }
 
@@ -118,6 +112,7 @@ float Sequence::runParts(float dt) {
             actions_[current_]->startWithTarget(target_);
         }
     }
+    done_ = true;
     return left;
 }
 
@@ -153,21 +148,13 @@ void Spawn::stop() {
     IntervalAction::stop();
 }
 
-// A part that has finished has been stopped, and so has no target any more.
-bool Spawn::isDone() const {
-    return !firstStep_ && std::none_of(actions_.begin(), actions_.end(),
-                                       [](const auto& part) { return part->target() != nullptr; });
-}
-
 float Spawn::step(float dt) {
-    firstStep_ = false;
     elapsed_ += dt;
     runParts(dt);
-    return isDone() ? static_cast<float>(std::max(0.0, elapsed_ - duration_)) : 0;
+    return done_ ? static_cast<float>(std::max(0.0, elapsed_ - duration_)) : 0;
 }
 
 void Spawn::update(float t) {
-    firstStep_ = false;
     runParts(static_cast<float>(advanceTo(elapsed_, t, duration_)));
 }
 
@@ -184,6 +171,9 @@ void Spawn::runParts(float dt) {
             part->stop();
         }
     }
+    // A part that has finished has been stopped, and so has no target any more.
+    done_ = std::none_of(actions_.begin(), actions_.end(),
+                         [](const auto& part) { return part->target() != nullptr; });
 }
 
 Action* Spawn::clone() const {

@@ -13,7 +13,6 @@ class Sequence : public IntervalAction {
     [[nodiscard]] static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
-    [[nodiscard]] bool isDone() const override;
     float step(float dt) override;
     void update(float t) override;
     [[nodiscard]] Action* clone() const override;
@@ -33,14 +32,13 @@ class Spawn : public IntervalAction {
     [[nodiscard]] static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
-    [[nodiscard]] bool isDone() const override;
     float step(float dt) override;
     void update(float t) override;
     [[nodiscard]] Action* clone() const override;
 
   private:
     Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions);
-    // Steps every part still running; a part that finishes is stopped.
+    // Steps every part still running; a part that finishes is stopped. Done once none runs.
     void runParts(float dt);
     std::vector<Ref<FiniteTimeAction>> actions_;
 };
@@ -51,7 +49,6 @@ class RepeatForever : public Action {
     [[nodiscard]] static RepeatForever* create(FiniteTimeAction* action);
     void startWithTarget(Node* target) override;
     void stop() override;
-    [[nodiscard]] bool isDone() const override { return false; }
     float step(float dt) override;
     [[nodiscard]] Action* clone() const override;
 

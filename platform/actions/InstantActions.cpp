@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void InstantAction::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
 float InstantAction::step(float dt) {
     if (!done_) {
         // Done before the work, so that a call-back that looks at the action sees it finished.

@@ -10,16 +10,11 @@ namespace engine {
 // An action of duration 0 that does its work on its first step.
 class InstantAction : public FiniteTimeAction {
   public:
-    [[nodiscard]] bool isDone() const override { return done_; }
     float step(float dt) override;
-    void startWithTarget(Node* target) override;
 
   protected:
     InstantAction() : FiniteTimeAction(0) {}
     virtual void perform() = 0;
-
-  private:
-    bool done_ = false;
 };
 
 // Calls a function (in a sequence: when the actions before it have finished).

@@ -30,32 +30,34 @@ ActionManager::~ActionManager() {
 void ActionManager::add(Action* action, Node* target) {
     Busy busy(*this);
     action->retain();
-    Target*& slot = byNode_[target];
-    if (slot == nullptr) {
-        targets_.push_back(std::make_unique<Target>(Target{target, {}, 0, false, false}));
-        slot = targets_.back().get();
+    const auto [slot, isNew] = byNode_.try_emplace(target, targets_.size());
+    if (isNew) {
+        targets_.push_back(Target{target, {}, 0, false, false});
     }
-    slot->actions.push_back(Running{action});
-    ++slot->live;
+    Target& entry = targets_[slot->second];
+    entry.actions.push_back(Running{action});
+    ++entry.live;
     action->startWithTarget(target);
 }
 
-void ActionManager::stop(Target& target, Running& running) {
+void ActionManager::stop(std::size_t target, std::size_t action) {
     // Marked before stop() runs so that anything stop() sets off sees the action as gone.
-    Action* action = running.action;
+    Target& entry = targets_[target];
+    Running& running = entry.actions[action];
+    Action* stopped = running.action;
     running.stopped = true;
-    if (!target.dirty) {
-        target.dirty = true;
-        dirty_.push_back(&target);
+    if (!entry.dirty) {
+        entry.dirty = true;
+        dirty_.push_back(target);
     }
-    if (--target.live == 0) {
-        target.removed = true;
+    if (--entry.live == 0) {
+        entry.removed = true;
         ++removedTargets_;
-        byNode_.erase(target.node);
+        byNode_.erase(entry.node);
     }
-    toRelease_.push_back(action);
-    // `running` may dangle after this: stop() can run code that appends to the target's list.
-    action->stop();
+    toRelease_.push_back(stopped);
+    // `entry` and `running` may dangle after this: stop() can run code that runs actions.
+    stopped->stop();
 }
 
 void ActionManager::remove(Action* action, const Node* target) {
@@ -70,7 +72,7 @@ void ActionManager::removeAll(const Node* target) {
     Busy busy(*this);
     auto found = byNode_.find(target);
     if (found != byNode_.end()) {
-        stopAll(*found->second);
+        stopAll(found->second);
     }
 }
 
@@ -81,33 +83,34 @@ void ActionManager::stopFirstMatching(const Node* target,
     if (found == byNode_.end()) {
         return;
     }
-    Target& entry = *found->second;
-    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
-        if (!entry.actions[i].stopped && matches(*entry.actions[i].action)) {
-            stop(entry, entry.actions[i]);
+    const std::size_t index = found->second;
+    const RunningActions& actions = targets_[index].actions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i].stopped && matches(*actions[i].action)) {
+            stop(index, i);
             return;
         }
     }
 }
 
-void ActionManager::stopAll(Target& entry) {
+void ActionManager::stopAll(std::size_t target) {
     // Indexed: stop() may run code that appends to this very list.
-    for (std::size_t i = 0; i < entry.actions.size() && !entry.removed; ++i) {
-        if (!entry.actions[i].stopped) {
-            stop(entry, entry.actions[i]);
+    for (std::size_t i = 0; i < targets_[target].actions.size() && !targets_[target].removed; ++i) {
+        if (!targets_[target].actions[i].stopped) {
+            stop(target, i);
         }
     }
 }
 
 std::size_t ActionManager::count(const Node* target) const {
     auto found = byNode_.find(target);
-    return found == byNode_.end() ? 0 : found->second->live;
+    return found == byNode_.end() ? 0 : targets_[found->second].live;
 }
 
 void ActionManager::clear() {
     Busy busy(*this);
     for (std::size_t t = 0; t < targets_.size(); ++t) {
-        stopAll(*targets_[t]);
+        stopAll(t);
     }
 }
 
@@ -115,17 +118,17 @@ void ActionManager::update(float dt) {
     Busy busy(*this);
     const std::size_t targetCount = targets_.size();
     for (std::size_t t = 0; t < targetCount; ++t) {
-        Target& entry = *targets_[t];
-        const std::size_t actionCount = entry.actions.size();
-        for (std::size_t i = 0; i < actionCount && !entry.removed; ++i) {
-            if (entry.actions[i].stopped) {
+        const std::size_t actionCount = targets_[t].actions.size();
+        // Re-read the entry after every step: the step may have run actions on new nodes
+        // (moving the list), appended to this node's actions or stopped them.
+        for (std::size_t i = 0; i < actionCount && !targets_[t].removed; ++i) {
+            const Running running = targets_[t].actions[i];
+            if (running.stopped) {
                 continue;
             }
-            Action* action = entry.actions[i].action;
-            action->step(dt);
-            // Re-read the entry: the step may have appended to the list or stopped this action.
-            if (!entry.actions[i].stopped && action->isDone()) {
-                stop(entry, entry.actions[i]);
+            running.action->step(dt);
+            if (!targets_[t].actions[i].stopped && running.action->isDone()) {
+                stop(t, i);
             }
         }
     }
@@ -151,17 +154,20 @@ void ActionManager::settle() {
 }
 
 void ActionManager::eraseStopped() {
-    for (Target* entry : dirty_) {
-        if (!entry->removed) {
-            std::erase_if(entry->actions, [](const Running& running) { return running.stopped; });
+    for (const std::size_t index : dirty_) {
+        Target& entry = targets_[index];
+        if (!entry.removed) {
+            entry.actions.eraseStopped();
         }
-        entry->dirty = false;
+        entry.dirty = false;
     }
     dirty_.clear();
     if (removedTargets_ > 0 && removedTargets_ * 2 >= targets_.size()) {
-        std::erase_if(targets_,
-                      [](const std::unique_ptr<Target>& entry) { return entry->removed; });
+        std::erase_if(targets_, [](const Target& entry) { return entry.removed; });
         removedTargets_ = 0;
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            byNode_[targets_[i].node] = i;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/director/RunningActions.h"
+
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -38,31 +39,32 @@ class ActionManager {
     void update(float dt);
 
   private:
-    struct Running {
-        Action* action; // retained until stopped
-        bool stopped = false;
-    };
+    using Running = RunningActions::Entry;
     struct Target {
         const Node* node;
-        std::vector<Running> actions;
+        RunningActions actions;
         std::size_t live = 0;
         bool removed = false;
         bool dirty = false; // holds stopped entries that wait to be erased
     };
     class Busy;
 
-    void stop(Target& target, Running& running);
+    // Entries are named by their index: call-backs may run actions on new nodes, which moves
+    // the list, while it is walked. Indices change only when removed entries are compacted,
+    // once nothing walks the list.
+    void stop(std::size_t target, std::size_t action);
     void stopFirstMatching(const Node* target, const std::function<bool(const Action&)>& matches);
-    void stopAll(Target& entry);
+    void stopAll(std::size_t target);
     void settle();
     void eraseStopped();
 
-    // Order of each node's first action. Entries of nodes whose actions all ended stay (marked
-    // removed) until they are half of the list, so that stopping one node's actions costs what
-    // that node owns and not what the whole scene owns.
-    std::vector<std::unique_ptr<Target>> targets_;
-    std::unordered_map<const Node*, Target*> byNode_;
-    std::vector<Target*> dirty_; // entries with stopped actions to erase
+    // Order of each node's first action, held in place so that a frame walks them in memory
+    // order. Entries of nodes whose actions all ended stay (marked removed) until they are
+    // half of the list, so that stopping one node's actions costs what that node owns and not
+    // what the whole scene owns.
+    std::vector<Target> targets_;
+    std::unordered_map<const Node*, std::size_t> byNode_;
+    std::vector<std::size_t> dirty_; // entries with stopped actions to erase
     std::size_t removedTargets_ = 0;
     std::vector<Action*> toRelease_;
     std::vector<Action*> releasing_; // what settle() lets go of now

@@ -46,6 +46,7 @@ void Director::setView(View* view) {
     ended_ = false;
     clockStarted_ = false;
     view_ = view;
+    noteSceneChanged();
 }
 
 Size Director::winSize() const {
@@ -74,6 +75,7 @@ void Director::runWithScene(Scene* scene) {
     scene->retain();
     pending_ = scene;
     replaceRunningScene();
+    noteSceneChanged();
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -248,6 +250,12 @@ void Director::drawIfBehind() {
     }
 }
 
+void Director::noteSceneChanged() {
+    if (!drawsEveryFrame_) {
+        drawingBehind_ = true;
+    }
+}
+
 void Director::drawScenes() {
     drawingBehind_ = false;
     const Size size = winSize();
@@ -273,6 +281,7 @@ void Director::drawScenes() {
         running_->visit(renderer, Transform::identity());
     }
     renderer.endFrame();
+    ++drawnFrames_;
 }
 
 // --- input ------------------------------------------------------------------------------------
@@ -300,6 +309,7 @@ void Director::deliverTouches(TouchPhase phase, const TouchSet& platformTouches)
         return;
     }
     input_->touches(phase, running_, toWindow(*this, platformTouches));
+    noteSceneChanged();
 }
 
 void Director::backKey() {
@@ -307,6 +317,7 @@ void Director::backKey() {
         return;
     }
     input_->backKey(running_);
+    noteSceneChanged();
 }
 
 Vec2 Director::convertToWindow(Vec2 platformPoint) const {

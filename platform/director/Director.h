@@ -68,12 +68,15 @@ class Director {
     // Runs one frame advancing time by exactly `dt` seconds.
     void drawFrame(float dt);
     [[nodiscard]] std::uint64_t frameCount() const { return frames_; }
+    // How many pictures have been drawn into the view.
+    [[nodiscard]] std::uint64_t drawnFrameCount() const { return drawnFrames_; }
     // Whether every frame draws (the default), or frames only run the scene and drawing waits
     // until a picture is asked for: headless runs need no pixels between screenshots.
     void setDrawsEveryFrame(bool every) { drawsEveryFrame_ = every; }
     [[nodiscard]] bool drawsEveryFrame() const { return drawsEveryFrame_; }
-    // Draws the scene as it stands if frames have run since it was last drawn, so that the
-    // view holds the current picture before it is saved.
+    // Draws the scene as it stands if frames have run, or touches, the back key or a new view
+    // or first scene may have changed it, since it was last drawn, so that the view holds the
+    // current picture before it is saved.
     void drawIfBehind();
 
     // --- input ----------------------------------------------------------------------------
@@ -100,6 +103,8 @@ class Director {
     void advanceCrossFade(float dt);
     void finishCrossFade();
     void drawScenes();
+    // Without drawing every frame, the next picture request draws afresh.
+    void noteSceneChanged();
     [[nodiscard]] float nextTimeStep();
     void deliverTouches(TouchPhase phase, const TouchSet& platformTouches);
 
@@ -115,6 +120,7 @@ class Director {
     bool drawingBehind_ = false; // frames have run since the view was last drawn
     double animationInterval_ = 1.0 / 60.0;
     std::uint64_t frames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
     // The real clock, when the engine has no fixed step.
     std::chrono::steady_clock::time_point lastFrameTime_;
     bool clockStarted_ = false;

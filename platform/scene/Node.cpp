@@ -96,10 +96,6 @@ bool Node::init() {
 
 // --- geometry ---------------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 position) {
-    position_ = position;
-}
-
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
 }

@@ -33,7 +33,7 @@ class Node : public Object {
     virtual bool init();
 
     // --- geometry -------------------------------------------------------------------------
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) { position_ = position; }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     [[nodiscard]] Vec2 position() const { return position_; }
     void setAnchorPoint(Vec2 anchor);

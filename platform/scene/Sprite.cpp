@@ -66,8 +66,9 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
-    setSpriteFrame(frame);
+    frame_ = frame;
     frameName_ = frameName;
+    setContentSize(frame ? frame->originalSize() : Size{});
 }
 
 bool Sprite::isEmpty() const {

@@ -88,6 +88,7 @@ void LibraryContext::start(int width, int height) {
     if (!engine::Engine::isRunning()) {
         engine::Engine::start(config_);
     }
+    engine::Engine::current().director().setDrawsEveryFrame(drawEveryFrame_ || !config_.headless);
     engine::Engine::current().sharedView().setFrameSize(
         {static_cast<float>(width), static_cast<float>(height)});
     if (!application_) {
@@ -159,7 +160,9 @@ bool LibraryContext::saveScreenshot(const std::string& pngPath) {
     if (!application_) {
         return false;
     }
-    return engine::Engine::current().sharedView().renderer().saveScreenshot(pngPath);
+    engine::Engine& engine = engine::Engine::current();
+    engine.director().drawIfBehind();
+    return engine.sharedView().renderer().saveScreenshot(pngPath);
 }
 
 std::optional<std::string> LibraryContext::dumpScene() {

@@ -27,6 +27,10 @@ class LibraryContext {
     // Settings for the engine, taken when the first surface is created. A host that sets none
     // gets the real clock, as a device needs; tests and headless runs ask for a fixed step.
     [[nodiscard]] engine::EngineConfig& engineConfig() { return config_; }
+    // A window draws every frame. A headless run draws only when a screenshot asks for the
+    // picture (the scene, timers, input and audio run as before), unless this asks for every
+    // frame, as for timing the renderer. Taken when the engine starts.
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
     // The host's GL surface was created with this size. The first time the engine starts with
     // a view of that size and the application launches; after that the GL context was
@@ -43,7 +47,8 @@ class LibraryContext {
     void enteredBackground();
     void willEnterForeground();
 
-    // The last drawn frame as a PNG file; false without a frame or when writing failed.
+    // The current picture as a PNG file (drawn first when frames have run without drawing);
+    // false without a frame or when writing failed.
     bool saveScreenshot(const std::string& pngPath);
     // The scene dump (see SceneDump.h), or nothing before the engine runs.
     [[nodiscard]] std::optional<std::string> dumpScene();
@@ -60,5 +65,6 @@ class LibraryContext {
     void recreateContext(int width, int height);
 
     engine::EngineConfig config_ = hostDefaults();
+    bool drawEveryFrame_ = false;
     std::unique_ptr<GamesApplication> application_;
 };

@@ -118,6 +118,11 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
     config.audioOutput = !config.headless;
 }
 
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
+    JNIEnv* /*env*/, jclass /*type*/, jboolean every) {
+    LibraryContext::instance().setDrawEveryFrame(every == JNI_TRUE);
+}
+
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
     JNIEnv* /*env*/, jclass /*type*/, jdouble seconds) {
     LibraryContext::instance().engineConfig().fixedStep = seconds;

@@ -45,6 +45,10 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAsset
                                                                                      jstring path);
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(
     JNIEnv* env, jclass type, jboolean headless);
+// Headless runs draw only for a screenshot unless this asks for every frame (a window always
+// draws every frame).
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
+    JNIEnv* env, jclass type, jboolean every);
 // Seconds per frame; 0 follows the real clock.
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
     JNIEnv* env, jclass type, jdouble seconds);
@@ -55,7 +59,8 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(
 // Any time: true sends only the warnings of the log to standard error, false every line.
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly(
     JNIEnv* env, jclass type, jboolean warningsOnly);
-// Writes the last drawn frame as PNG; false if that failed.
+// Writes the current picture as PNG (drawn first if frames ran without drawing); false if
+// that failed.
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
     JNIEnv* env, jclass type, jstring pngPath);
 // The scene dump as JSON text, or null before the library started.

@@ -12,8 +12,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace engine::testing {
@@ -234,6 +236,43 @@ TEST_F(AnimateTest, MissingFramesKeepTheirTimeAndThePreviousPicture) {
     EXPECT_EQ(sprite->contentSize(), (Size{10, 10}));
 }
 
+// Frame i shows from i/n of the duration on, whatever the length and delay: frames that are not
+// due yet are passed over by a comparison, which must never hold a frame back or show it early.
+TEST_F(AnimateTest, EveryFrameShowsFromItsShareOfTheDurationAtAnyLength) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    Texture* sheet = Texture::createFromSurface(surface);
+    const struct {
+        int frames;
+        float delay;
+    } cases[] = {{1, 0.1f},       {2, 1.0f / 60},   {7, 0.05f},
+                 {24, 1.0f / 24}, {250, 1.0f / 60}, {1500, 1.0f / 120}};
+    for (const auto& [frames, delay] : cases) {
+        std::vector<std::string> names;
+        for (int i = 0; i < frames; ++i) {
+            names.push_back("g" + std::to_string(i) + ".png");
+            Engine::current().spriteFrameCache().addSpriteFrame(
+                SpriteFrame::create(sheet, {{0, 0}, {4, 4}}, false, {}, {4, 4}), names.back());
+        }
+        Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("start.png");
+        Animation* animation = Animation::createWithFrameNames(names, delay);
+        sprite->runAction(Animate::create(animation));
+        const double duration = animation->duration();
+        const auto step = static_cast<float>(Engine::current().config().fixedStep);
+        double elapsed = 0;
+        bool held = true;
+        while (held && elapsed < duration + 0.1) {
+            director().drawFrame();
+            elapsed += step;
+            const bool ended = elapsed + 1e-6 >= duration;
+            const float t = ended ? 1.0f : static_cast<float>(elapsed / duration);
+            const int due = std::min(frames - 1, static_cast<int>(std::floor(t * frames + 1e-4)));
+            held = sprite->frameName() == names[static_cast<std::size_t>(due)];
+            EXPECT_TRUE(held) << frames << " frames of " << delay << " s at " << elapsed
+                              << " s: shows " << sprite->frameName() << ", not frame " << due;
+        }
+    }
+}
+
 TEST_F(AnimateTest, AnAnimationKeepsShowingItsFramesAfterTheCacheLetsThemGo) {
     EventLog warnings;
     const LogCapture capture(
@@ -307,6 +346,30 @@ TEST_F(ActionsTest, ACallBackMayStopItsOwnActionsAndRunNewOnes) {
     EXPECT_EQ(node->numberOfRunningActions(), 1U);
     runFrames(1);
     EXPECT_EQ(node->position(), (Vec2{5, 0}));
+}
+
+// A call-back that starts actions on many new nodes grows the list of nodes while a frame walks
+// it: the nodes after it still step in this frame, the new ones from the next.
+TEST_F(ActionsTest, ACallBackMayRunActionsOnManyNewNodes) {
+    std::vector<Ref<Node>> started;
+    Ref<Node> first = Node::create();
+    Ref<Node> last = Node::create();
+    first->runAction(CallFunc::create([&] {
+        for (int i = 0; i < 100; ++i) {
+            started.emplace_back(Node::create());
+            started.back()->runAction(MoveBy::create(1.0f / 60, {1, 0}));
+        }
+    }));
+    last->runAction(MoveBy::create(2.0f / 60, {2, 0}));
+    runFrames(1);
+    EXPECT_EQ(last->position(), (Vec2{1, 0}));
+    ASSERT_EQ(started.size(), 100U);
+    EXPECT_EQ(started.back()->position(), (Vec2{0, 0}));
+    runFrames(1);
+    EXPECT_EQ(last->position(), (Vec2{2, 0}));
+    for (const Ref<Node>& node : started) {
+        EXPECT_EQ(node->position(), (Vec2{1, 0}));
+    }
 }
 
 // A sprite whose call-back changes what it is doing stops every action it runs and starts new

@@ -52,6 +52,9 @@ class GameHarness {
     void start(int game, int width = 1280, int height = 800, std::uint32_t seed = 1);
     // Ends the library cleanly (nativeShutdown); the store is kept.
     void shutdown();
+    // Whether every frame draws (the default, so that tests can read pixels) or, as in a
+    // headless session, only a screenshot does. Taken at the next start().
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
     // shutdown() and start() with the same game, size and seed.
     void restart();
     [[nodiscard]] bool isStarted() const { return started_; }
@@ -136,4 +139,5 @@ class GameHarness {
     int width_ = 0;
     int height_ = 0;
     std::uint32_t seed_ = 1;
+    bool drawEveryFrame_ = true;
 };

@@ -89,6 +89,7 @@ public final class DesktopLauncher {
         GamesRenderer.nativeSetLogWarningsOnly(!options.verbose());
         GamesRenderer.nativeSetAssetRoot(assets.toAbsolutePath().toString());
         GamesRenderer.nativeSetHeadless(options.headless());
+        GamesRenderer.nativeSetDrawEveryFrame(options.drawEveryFrame());
         GamesRenderer.nativeSetFixedStep(
                 options.headless() ? 1.0 / FrameTiming.FRAMES_PER_SECOND : 0);
         long seed;

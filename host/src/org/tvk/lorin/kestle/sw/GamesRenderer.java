@@ -44,6 +44,12 @@ public final class GamesRenderer {
     /** Draw offscreen, without a window. */
     public static native void nativeSetHeadless(boolean headless);
 
+    /**
+     * Headless runs draw a frame only when a screenshot asks for it; true draws every frame, as
+     * for timing the renderer. A window always draws every frame.
+     */
+    public static native void nativeSetDrawEveryFrame(boolean every);
+
     /** Advance every frame by this many seconds; 0 follows the real clock. */
     public static native void nativeSetFixedStep(double seconds);
 
@@ -56,7 +62,7 @@ public final class GamesRenderer {
      */
     public static native void nativeSetLogWarningsOnly(boolean warningsOnly);
 
-    /** Writes the last drawn frame as a PNG file; false if that failed. */
+    /** Writes the current picture as a PNG file; false if that failed. */
     public static native boolean nativeSaveScreenshot(String pngPath);
 
     /** The running scene as a JSON object with the keys "scene", "director" and "audio". */

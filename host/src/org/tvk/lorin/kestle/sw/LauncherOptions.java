@@ -6,13 +6,13 @@ import java.util.Set;
 
 /** The desktop launcher's command line, checked before anything starts. */
 record LauncherOptions(int game, int width, int height, boolean headless, Path script, Path store,
-        Long seed, Path assets, boolean help, boolean verbose) {
+        Long seed, Path assets, boolean help, boolean verbose, boolean drawEveryFrame) {
     static final int DEFAULT_WIDTH = 1280;
     static final int DEFAULT_HEIGHT = 800;
 
     static final String USAGE = String.join("\n",
             "usage: ./play [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]",
-            "              [--seed N] [--assets DIR] [--verbose]",
+            "              [--seed N] [--assets DIR] [--verbose] [--draw-every-frame]",
             "  GAME           1 Mars game, 2 dot-to-dot game (default), 3 platformer,"
                     + " 4 coin game, 5 ice floe game",
             "  --size WxH     window size in pixels (default 1280x800)",
@@ -25,6 +25,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             "  --assets DIR   the generated asset tree (default: build/<preset>/assets"
                     + " beside the jar's folder)",
             "  --verbose      show every log line, not only the warnings",
+            "  --draw-every-frame  headless: draw every frame, not only for a screenshot",
             "  --help         show this text");
 
     /** A command line that cannot run; the message says what is wrong. */
@@ -47,6 +48,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
         Path assets = null;
         boolean help = false;
         boolean verbose = false;
+        boolean drawEveryFrame = false;
         Set<String> seen = new HashSet<>();
         for (int i = 0; i < args.length; i++) {
             String arg = args[i];
@@ -57,6 +59,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             case "--help", "-h" -> help = true;
             case "--headless" -> headless = true;
             case "--verbose" -> verbose = true;
+            case "--draw-every-frame" -> drawEveryFrame = true;
             case "--size" -> {
                 String size = value(args, ++i, arg);
                 String[] parts = size.split("x", -1);
@@ -93,7 +96,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             throw new Invalid("--headless needs --script FILE: nothing else would drive the game");
         }
         return new LauncherOptions(game == null ? GamesActivity.DEFAULT_GAME : game, width, height,
-                headless, script, store, seed, assets, help, verbose);
+                headless, script, store, seed, assets, help, verbose, drawEveryFrame);
     }
 
     private static String value(String[] args, int index, String option) throws Invalid {

@@ -22,15 +22,19 @@ final class LauncherTests {
 
     private static void goodOptions(Check check) {
         Object[][] cases = {
-            {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false)},
+            {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false,
+                    false)},
             {"3 --size 640x480 --seed -7 --store p.properties --assets a",
                 new LauncherOptions(3, 640, 480, false, null, Path.of("p.properties"), -7L,
-                        Path.of("a"), false, false)},
+                        Path.of("a"), false, false, false)},
             {"--headless --script s.txt 5 --verbose",
                 new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
-                        true)},
+                        true, false)},
+            {"--headless --draw-every-frame --script s.txt",
+                new LauncherOptions(2, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
+                        false, true)},
             {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true,
-                    false)},
+                    false, false)},
         };
         for (Object[] c : cases) {
             try {

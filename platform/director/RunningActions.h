@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Action;
+
+// The running actions of one node, in the order they were run, for the action manager. Most
+// nodes run one or two actions: those sit in place, so that a frame's walk over the nodes
+// reads them with the node's entry; the third and later ones go to the heap.
+class RunningActions {
+  public:
+    struct Entry {
+        Action* action; // retained by the action manager until stopped
+        bool stopped = false;
+    };
+
+    [[nodiscard]] std::size_t size() const { return size_; }
+    [[nodiscard]] Entry& operator[](std::size_t index) {
+        return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
+    }
+    [[nodiscard]] const Entry& operator[](std::size_t index) const {
+        return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
+    }
+
+    void push_back(Entry entry) {
+        if (size_ < kInPlace) {
+            inPlace_[size_] = entry;
+        } else {
+            more_.push_back(entry);
+        }
+        ++size_;
+    }
+
+    // Drops the stopped entries; the others keep their order.
+    void eraseStopped() {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (!(*this)[i].stopped) {
+                (*this)[kept++] = (*this)[i];
+            }
+        }
+        size_ = static_cast<std::uint32_t>(kept);
+        more_.resize(kept > kInPlace ? kept - kInPlace : 0);
+    }
+
+  private:
+    static constexpr std::size_t kInPlace = 2;
+    std::array<Entry, kInPlace> inPlace_{};
+    std::uint32_t size_ = 0;
+    std::vector<Entry> more_;
+};
+
+} // namespace engine
