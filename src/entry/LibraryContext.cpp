@@ -35,6 +35,9 @@ std::string describe(const engine::WindowEvent& event) {
         return "back";
     case Type::LoseContext:
         return "lose-context";
+    case Type::Resize:
+        return "resize " + shortestNumberText(event.size.width) + ' ' +
+               shortestNumberText(event.size.height);
     case Type::Pause:
         return "pause";
     case Type::Resume:
@@ -92,7 +95,7 @@ void LibraryContext::start(int width, int height) {
 void LibraryContext::recreateContext() {
     engine::Engine& engine = engine::Engine::current();
     engine::gl::resetLineState();
-    engine.sharedView().renderer().invalidateTextures();
+    engine.sharedView().recreateContext();
     engine.textureCache().reloadAllTextures();
     engine.notifications().post("event_come_to_foreground");
     engine.director().restoreDefaultDrawState();

@@ -2,7 +2,9 @@
 
 #include "app/JavaText.h"
 #include "entry/LibraryContext.h"
+#include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
+#include "platform/render/Backend.h"
 
 // The host's own declarations: a native method whose signature drifted from Java fails here.
 #include "org_tvk_lorin_kestle_sw_GamesRenderer.h"
@@ -115,6 +117,21 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
     config.headless = headless == JNI_TRUE;
     // A window on the desktop plays sound; a headless run stays silent.
     config.audioOutput = !config.headless;
+}
+
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(JNIEnv* env,
+                                                                                    jclass /*type*/,
+                                                                                    jstring name) {
+    const std::optional<std::string> text = JavaText::toUtf8(env, name);
+    const std::optional<engine::Backend> backend =
+        text ? engine::backendNamed(*text) : std::nullopt;
+    if (!backend) {
+        engine::logTagged("engine", "unknown renderer \"%s\": keeping %s",
+                          text ? text->c_str() : "null",
+                          engine::nameOf(LibraryContext::instance().engineConfig().backend));
+        return;
+    }
+    LibraryContext::instance().engineConfig().backend = *backend;
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(

@@ -44,6 +44,12 @@ public final class GamesRenderer {
     /** Draw offscreen, without a window. */
     public static native void nativeSetHeadless(boolean headless);
 
+    /**
+     * What draws: "gles" (the default: OpenGL ES 2 where a context can be had, else the software
+     * renderer) or "software".
+     */
+    public static native void nativeSetRenderer(String name);
+
     /** Advance every frame by this many seconds; 0 follows the real clock. */
     public static native void nativeSetFixedStep(double seconds);
 
