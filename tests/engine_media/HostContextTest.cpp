@@ -22,8 +22,17 @@ class HostContext {
         EGLint major = 0;
         EGLint minor = 0;
         eglInitialize(display_, &major, &minor);
-        const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE,
-                                 EGL_PBUFFER_BIT, EGL_NONE};
+        const EGLint wanted[] = {EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_NONE};
         EGLint found = 0;
         eglChooseConfig(display_, wanted, &config_, 1, &found);
         eglBindAPI(EGL_OPENGL_ES_API);
