@@ -14,6 +14,8 @@ packages=(
     libvorbis-dev libmp3lame-dev fonts-dejavu-core
     # Tests and benchmarks; a virtual display for window runs without a screen
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+    # OpenGL ES 2 drawing: EGL and GLES headers, and Mesa (llvmpipe: no GPU needed) behind them
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()

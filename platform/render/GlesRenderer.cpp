@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -159,13 +160,20 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
         return;
     }
     GLuint name = whiteTexture_;
+    bool opaque = true;
     if (texture) {
-        name = uploadOf(*texture);
-        if (name == 0) {
+        const Upload* upload = uploadOf(*texture);
+        if (!upload) {
             return;
         }
+        name = upload->name;
+        opaque = upload->opaque;
     }
-    batchFor(name, Blend{});
+    // Opaque pixels at full opacity blend to themselves: drawn without blending they come out
+    // the same, and a software driver is spared reading back what lies under every backdrop.
+    opaque = opaque && std::all_of(vertices, vertices + count,
+                                   [](const Vertex& vertex) { return vertex.color.a == 255; });
+    batchFor(name, opaque ? Blend{false, GL_ONE, GL_ZERO} : Blend{});
     append(vertices, count - count % 3);
 }
 
@@ -275,16 +283,16 @@ void GlesRenderer::invalidateTextures() {
     uploads_.clear();
 }
 
-GLuint GlesRenderer::uploadOf(Texture& texture) {
+const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
     if (texture.isEmpty()) {
-        return 0;
+        return nullptr;
     }
     auto found = uploads_.find(&texture);
     if (found != uploads_.end()) {
         Upload& upload = found->second;
         // An expired token means the address now belongs to another texture.
         if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
-            return upload.name;
+            return &upload;
         }
         // The pending batch may still name the old upload.
         flush();
@@ -298,18 +306,31 @@ GLuint GlesRenderer::uploadOf(Texture& texture) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     }
     GLuint name = 0;
+    bool opaque = false;
     if (rgba && rgba->pitch == rgba->w * 4) {
         name = createTexture(rgba->w, rgba->h, rgba->pixels);
+        opaque = isOpaque(static_cast<const std::uint8_t*>(rgba->pixels),
+                          static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     }
     if (rgba != surface) {
         SDL_FreeSurface(rgba);
     }
     if (name == 0) {
         logTagged("engine", "cannot upload picture %s", texture.path().c_str());
-        return 0;
+        return nullptr;
     }
-    uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), name});
-    return name;
+    const auto [entry, inserted] = uploads_.emplace(
+        &texture, Upload{texture.lifetime(), texture.generation(), name, opaque});
+    return &entry->second;
+}
+
+bool GlesRenderer::isOpaque(const std::uint8_t* rgbaPixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rgbaPixels[i * 4 + 3] != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 GLuint GlesRenderer::createTexture(int width, int height, const void* rgbaPixels) {

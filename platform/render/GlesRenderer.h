@@ -71,6 +71,8 @@ class GlesRenderer final : public Renderer {
         std::weak_ptr<const void> lifetime;
         unsigned generation = 0;
         GLuint name = 0;
+        // Every pixel is opaque, so drawing it at full opacity may skip blending.
+        bool opaque = false;
     };
     // What the driver reads per vertex: 20 bytes.
     struct GlVertex {
@@ -78,7 +80,8 @@ class GlesRenderer final : public Renderer {
         std::uint8_t r, g, b, a;
     };
 
-    [[nodiscard]] GLuint uploadOf(Texture& texture);
+    [[nodiscard]] const Upload* uploadOf(Texture& texture);
+    [[nodiscard]] static bool isOpaque(const std::uint8_t* rgbaPixels, std::size_t count);
     [[nodiscard]] static GLuint createTexture(int width, int height, const void* rgbaPixels);
     [[nodiscard]] bool createFrameTexture();
     void deleteFrameTexture();
