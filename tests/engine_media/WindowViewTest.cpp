@@ -9,6 +9,15 @@
 namespace engine::testing {
 namespace {
 
+// Under the sanitizers SDL unloads the GL driver when the window closes, before the leak
+// check, so the driver's allocations cannot be told from ours: there the GL window is left to
+// the plain builds (the headless GL backend is checked under the sanitizers all the same).
+#ifdef WINDOW_TESTS_SOFTWARE_ONLY
+constexpr Backend windowBackends[] = {Backend::Software};
+#else
+constexpr Backend windowBackends[] = {Backend::Software, Backend::Gles};
+#endif
+
 // These run with a display (ctest starts them under a virtual X server), for the window of
 // each backend.
 class WindowViewTest : public ::testing::TestWithParam<Backend> {
@@ -149,9 +158,9 @@ TEST_P(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
     EXPECT_EQ(frame->at(99, 55), black);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, WindowViewTest, ::testing::ValuesIn(everyBackend),
+INSTANTIATE_TEST_SUITE_P(Backends, WindowViewTest, ::testing::ValuesIn(windowBackends),
                          backendTestName);
-INSTANTIATE_TEST_SUITE_P(Backends, WindowDrawingTest, ::testing::ValuesIn(everyBackend),
+INSTANTIATE_TEST_SUITE_P(Backends, WindowDrawingTest, ::testing::ValuesIn(windowBackends),
                          backendTestName);
 
 } // namespace
