@@ -6,6 +6,8 @@
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
+#include "platform/core/Engine.h"
+#include "platform/render/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -38,10 +40,14 @@ void dotsFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
     game.useBackend(backend);
     playIntoLevelOne(game);
+    if (game.engine().sharedView().backend() != backend) {
+        state.SkipWithError("no GL context: the frame would be drawn in software");
+    }
     for (auto _ : state) {
         game.frames(1);
         benchsupport::finishDrawing(backend);
     }
+    benchsupport::countDrawCalls(state, game.engine().sharedView().renderer());
 }
 
 const bool registered =

@@ -5,7 +5,6 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/core/Engine.h"
 #include "platform/director/Director.h"
-#include "platform/render/GlesRenderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Label.h"
@@ -121,9 +120,7 @@ void offscreenFrame(benchmark::State& state, engine::Backend backend, int sprite
         engine.director().drawFrame();
         benchsupport::finishDrawing(backend);
     }
-    if (auto* gles = dynamic_cast<engine::GlesRenderer*>(&engine.sharedView().renderer())) {
-        state.counters["draw_calls"] = gles->drawCallsInLastFrame();
-    }
+    benchsupport::countDrawCalls(state, engine.sharedView().renderer());
 
     engine::Engine::shutdown();
     std::filesystem::remove_all(assets);

@@ -10,6 +10,7 @@
 //             game.frames(1);
 //             benchsupport::finishDrawing(backend);
 //         }
+//         benchsupport::countDrawCalls(state, game.engine().sharedView().renderer());
 //     }
 //     const auto registered = benchsupport::forEveryBackend("myFrame", myFrame, [](auto* b) {
 //         b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -18,6 +19,7 @@
 // registers "myFrame/gles" and "myFrame/software". Link the target with bench_support (it
 // carries this folder's include path).
 #include "platform/render/Backend.h"
+#include "platform/render/GlesRenderer.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -31,6 +33,14 @@ namespace benchsupport {
 inline void finishDrawing(engine::Backend backend) {
     if (backend == engine::Backend::Gles) {
         glFinish();
+    }
+}
+
+// Reports the draw calls of the last frame as the "draw_calls" counter (GLES only: the
+// software renderer does not count them).
+inline void countDrawCalls(benchmark::State& state, engine::Renderer& renderer) {
+    if (const auto* gles = dynamic_cast<const engine::GlesRenderer*>(&renderer)) {
+        state.counters["draw_calls"] = gles->drawCallsInLastFrame();
     }
 }
 
