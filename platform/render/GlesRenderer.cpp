@@ -161,8 +161,9 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     }
     GLuint name = whiteTexture_;
     bool opaque = true;
+    const Upload* upload = nullptr;
     if (texture) {
-        const Upload* upload = uploadOf(*texture);
+        upload = uploadOf(*texture);
         if (!upload) {
             return;
         }
@@ -174,7 +175,17 @@ void GlesRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::
     opaque = opaque && std::all_of(vertices, vertices + count,
                                    [](const Vertex& vertex) { return vertex.color.a == 255; });
     batchFor(name, opaque ? Blend{false, GL_ONE, GL_ZERO} : Blend{});
-    append(vertices, count - count % 3);
+    count -= count % 3;
+    if (!upload || !upload->hasTransparentMargins) {
+        append(vertices, count);
+        return;
+    }
+    clipped_.clear();
+    for (std::size_t i = 0; i < count; i += 3) {
+        appendClippedToTexBox(vertices[i], vertices[i + 1], vertices[i + 2], upload->visible,
+                              clipped_);
+    }
+    append(clipped_.data(), clipped_.size());
 }
 
 void GlesRenderer::drawLine(Vec2 from, Vec2 to, const LineState& state) {
@@ -307,10 +318,15 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
     }
     GLuint name = 0;
     bool opaque = false;
+    TexBox visible;
+    bool hasTransparentMargins = false;
     if (rgba && rgba->pitch == rgba->w * 4) {
-        name = createTexture(rgba->w, rgba->h, rgba->pixels);
-        opaque = isOpaque(static_cast<const std::uint8_t*>(rgba->pixels),
-                          static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        name = createTexture(rgba->w, rgba->h, pixels);
+        opaque =
+            isOpaque(pixels, static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+        hasTransparentMargins =
+            !opaque && findTransparentMargins(pixels, rgba->w, rgba->h, visible);
     }
     if (rgba != surface) {
         SDL_FreeSurface(rgba);
@@ -319,9 +335,37 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
         logTagged("engine", "cannot upload picture %s", texture.path().c_str());
         return nullptr;
     }
-    const auto [entry, inserted] = uploads_.emplace(
-        &texture, Upload{texture.lifetime(), texture.generation(), name, opaque});
+    const auto [entry, inserted] =
+        uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), name, opaque,
+                                          visible, hasTransparentMargins});
     return &entry->second;
+}
+
+bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int width, int height,
+                                          TexBox& visible) {
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgbaPixels + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0 || (left == 0 && top == 0 && right == width - 1 && bottom == height - 1)) {
+        return false;
+    }
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    visible = {static_cast<float>(left) / w, static_cast<float>(top) / h,
+               static_cast<float>(right + 1) / w, static_cast<float>(bottom + 1) / h};
+    return true;
 }
 
 bool GlesRenderer::isOpaque(const std::uint8_t* rgbaPixels, std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/GlesProgram.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureBoxClip.h"
 
 #include <GLES2/gl2.h>
 #include <functional>
@@ -73,6 +74,9 @@ class GlesRenderer final : public Renderer {
         GLuint name = 0;
         // Every pixel is opaque, so drawing it at full opacity may skip blending.
         bool opaque = false;
+        // Where the picture is not wholly transparent; the rest need not be drawn.
+        TexBox visible;
+        bool hasTransparentMargins = false;
     };
     // What the driver reads per vertex: 20 bytes.
     struct GlVertex {
@@ -82,6 +86,10 @@ class GlesRenderer final : public Renderer {
 
     [[nodiscard]] const Upload* uploadOf(Texture& texture);
     [[nodiscard]] static bool isOpaque(const std::uint8_t* rgbaPixels, std::size_t count);
+    // The box around every texel that is not wholly transparent; false when that is the
+    // whole picture (or none of it).
+    [[nodiscard]] static bool findTransparentMargins(const std::uint8_t* rgbaPixels, int width,
+                                                     int height, TexBox& visible);
     [[nodiscard]] static GLuint createTexture(int width, int height, const void* rgbaPixels);
     [[nodiscard]] bool createFrameTexture();
     void deleteFrameTexture();
@@ -105,6 +113,7 @@ class GlesRenderer final : public Renderer {
     std::unordered_map<const Texture*, Upload> uploads_;
 
     std::vector<GlVertex> batch_;
+    std::vector<Vertex> clipped_;
     GLuint batchTexture_ = 0;
     Blend batchBlend_;
     std::function<void()> present_;
