@@ -156,6 +156,12 @@ TEST_P(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
     EXPECT_EQ(frame->at(101, 58), red);
     EXPECT_EQ(frame->at(118, 51), yellow);
     EXPECT_EQ(frame->at(99, 55), black);
+
+    // F5: the window's context is destroyed and made anew; the picture comes back.
+    scope.engine().sharedView().recreateContext();
+    const auto again = scope.drawAndRead(sprite);
+    EXPECT_EQ(again->at(101, 58), red);
+    EXPECT_EQ(again->at(118, 51), yellow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WindowViewTest, ::testing::ValuesIn(windowBackends),
