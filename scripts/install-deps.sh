@@ -17,6 +17,8 @@ packages=(
     fonts-sil-andika libespeak-ng-dev espeak-ng-data sox libsox-fmt-mp3
     # Tests and benchmarks; a virtual display for window runs without a screen
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+    # OpenGL ES 2 drawing: EGL and GLES headers, and Mesa (llvmpipe: no GPU needed) behind them
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 
 # A stamp records that every package of this list was found; it holds while neither the list

@@ -1,10 +1,13 @@
 // One frame of the dot-to-dot game in play on a 1280 x 800 window: the scenery's actions, the
 // blinking dot, the timers, and the offscreen drawing of backdrop, scenery, drawing, dots,
 // alphabet, joined lines and the hidden screens.
+#include "RenderBackends.h"
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
+#include "platform/core/Engine.h"
+#include "platform/render/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -33,17 +36,29 @@ void playIntoLevelOne(GameHarness& game) {
     game.seconds(1.5);
 }
 
-void dotsFrameDuringPlay(benchmark::State& state) {
+void dotsFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     playIntoLevelOne(game);
+    if (game.engine().sharedView().backend() != backend) {
+        state.SkipWithError("no GL context: the frame would be drawn in software");
+    }
     for (auto _ : state) {
         game.frames(1);
+        benchsupport::finishDrawing(backend);
     }
+    benchsupport::countDrawCalls(state, game.engine().sharedView().renderer());
 }
 
-} // namespace
+const bool registered =
+    benchsupport::forEveryBackend("dotsFrameDuringPlay", dotsFrameDuringPlay, [](auto* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    });
 
-BENCHMARK(dotsFrameDuringPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+} // namespace
 
 int main(int argc, char** argv) {
     HostJvm::setClassPath(GAMES_HOST_CLASSPATH);

@@ -1,5 +1,7 @@
-// One offscreen frame of a busy game screen at 1280 x 800: a full-window colour layer, 150
-// textured sprites (some turned, faded or mirrored, from five pictures) and 20 labels.
+// One offscreen frame of a busy game screen at 1280 x 800 on each backend: a full-window colour
+// layer, 150 or 2,000 textured sprites (some turned, faded or mirrored, from five pictures) and
+// 20 labels. On GLES the draw calls of a frame are counted too.
+#include "RenderBackends.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/core/Engine.h"
 #include "platform/director/Director.h"
@@ -40,12 +42,14 @@ void writePicture(const std::filesystem::path& path, int size, Uint8 r, Uint8 g,
     SDL_FreeSurface(surface);
 }
 
-engine::Scene* busyScene() {
+// The sprites are added picture by picture, as a game adds a family of actors, so that a
+// batching renderer sees runs of one texture.
+engine::Scene* busyScene(int sprites) {
     using namespace engine;
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create({30, 60, 120}, 255), -1);
-    for (int i = 0; i < 150; ++i) {
-        Sprite* sprite = Sprite::create("picture" + std::to_string(i % 5) + ".png");
+    for (int i = 0; i < sprites; ++i) {
+        Sprite* sprite = Sprite::create("picture" + std::to_string(i * 5 / sprites) + ".png");
         sprite->setPosition(static_cast<float>(40 + (i * 97) % 1200),
                             static_cast<float>(40 + (i * 53) % 720));
         if (i % 10 == 0) {
@@ -55,7 +59,7 @@ engine::Scene* busyScene() {
             sprite->setOpacity(160);
         }
         sprite->setFlipX(i % 4 == 0);
-        scene->addChild(sprite, i % 3);
+        scene->addChild(sprite);
     }
     for (int i = 0; i < 20; ++i) {
         Label* label = Label::create("Score " + std::to_string(i * 10), font, 28);
@@ -84,7 +88,7 @@ bool everythingHasAPicture(const engine::Scene& scene) {
     return true;
 }
 
-void BM_OffscreenFrame(benchmark::State& state) {
+void offscreenFrame(benchmark::State& state, engine::Backend backend, int sprites) {
     // Of this process alone, so that two runs at once do not remove each other's pictures.
     const auto assets = std::filesystem::temp_directory_path() /
                         ("bench_engine_render." + std::to_string(::getpid()));
@@ -97,10 +101,11 @@ void BM_OffscreenFrame(benchmark::State& state) {
 
     engine::EngineConfig config;
     config.assetRoot = assets.string();
+    config.backend = backend;
     engine::Engine& engine = engine::Engine::start(config);
     engine.sharedView().setFrameSize({1280, 800});
     engine.director().setView(&engine.sharedView());
-    engine::Scene* scene = busyScene();
+    engine::Scene* scene = busyScene(sprites);
     engine.director().runWithScene(scene);
     // The first frame uploads the pictures; the measured ones are the steady state.
     engine.director().drawFrame();
@@ -108,19 +113,35 @@ void BM_OffscreenFrame(benchmark::State& state) {
     if (!everythingHasAPicture(*scene)) {
         state.SkipWithError("a picture or the font is missing: the frame would draw too little");
     }
+    if (engine.sharedView().backend() != backend) {
+        state.SkipWithError("no GL context: the frame would be drawn in software");
+    }
     for (auto _ : state) {
         engine.director().drawFrame();
+        benchsupport::finishDrawing(backend);
     }
+    benchsupport::countDrawCalls(state, engine.sharedView().renderer());
 
     engine::Engine::shutdown();
     std::filesystem::remove_all(assets);
 }
 
-} // namespace
+const bool registered = [] {
+    for (const int sprites : {150, 2000}) {
+        benchsupport::forEveryBackend(
+            "offscreenFrame" + std::to_string(sprites),
+            [sprites](benchmark::State& state, engine::Backend backend) {
+                offscreenFrame(state, backend, sprites);
+            },
+            [](benchmark::internal::Benchmark* benchmark) {
+                benchmark->Unit(benchmark::kMillisecond)
+                    ->Repetitions(9)
+                    ->ReportAggregatesOnly(true);
+            });
+    }
+    return true;
+}();
 
-BENCHMARK(BM_OffscreenFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+} // namespace
 
 BENCHMARK_MAIN();

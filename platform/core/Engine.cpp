@@ -57,7 +57,7 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
     random_ = std::make_unique<Random>(config.seed);
     notifications_ = std::make_unique<NotificationCenter>();
     pool_ = std::make_unique<AutoreleasePool>();
-    view_ = View::create(config.headless);
+    view_ = View::create(config.headless, config.backend);
     audio_ = std::make_unique<AudioEngine>(config.audioOutput);
     fonts_ = std::make_unique<FontCache>();
     textures_ = std::make_unique<TextureCache>();

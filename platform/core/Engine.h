@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Backend.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +25,11 @@ class View;
 struct EngineConfig {
     // Folder that relative asset paths ("loading.png", "dot2dot/dotsgfx.plist") resolve in.
     std::string assetRoot = ".";
-    // Draw into an offscreen surface instead of a window.
+    // Draw into an offscreen target instead of a window.
     bool headless = true;
+    // OpenGL ES 2 wherever a context can be had (the host's current one first), else SDL's
+    // software renderer; or the software renderer alone.
+    Backend backend = Backend::Gles;
     // Seconds per frame; 0 uses the real clock.
     double fixedStep = 1.0 / 60.0;
     std::uint32_t seed = 1;

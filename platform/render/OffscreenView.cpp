@@ -25,6 +25,8 @@ void OffscreenView::setFrameSize(Size size) {
     }
     renderer_.detach();
     SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    size_ = {};
     // The uploads' format, so that blits into the surface need no conversion.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -38,6 +40,18 @@ void OffscreenView::setFrameSize(Size size) {
     }
     size_ = {static_cast<float>(width), static_cast<float>(height)};
     renderer_.attach(software, size_, false);
+}
+
+void OffscreenView::recreateContext() {
+    if (!surface_) {
+        return;
+    }
+    renderer_.detach();
+    if (SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface_)) {
+        renderer_.attach(software, size_, false);
+    } else {
+        logTagged("engine", "cannot draw offscreen again: %s", SDL_GetError());
+    }
 }
 
 } // namespace engine

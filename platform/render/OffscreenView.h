@@ -7,7 +7,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-// The headless backend: frames are drawn by SDL's software renderer into a surface in
+// The headless software backend: frames are drawn by SDL's software renderer into a surface in
 // memory. Needs no display and no video subsystem.
 class OffscreenView final : public View {
   public:
@@ -19,6 +19,9 @@ class OffscreenView final : public View {
     void setFrameSize(Size size) override;
     [[nodiscard]] Size frameSize() const override { return size_; }
     [[nodiscard]] bool isHeadless() const override { return true; }
+    [[nodiscard]] Backend backend() const override { return Backend::Software; }
+    // Makes a new software renderer for the surface.
+    void recreateContext() override;
     [[nodiscard]] Renderer& renderer() override { return renderer_; }
     [[nodiscard]] std::optional<WindowEvent> pollEvent() override { return std::nullopt; }
 

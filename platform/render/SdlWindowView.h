@@ -2,19 +2,22 @@
 
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/View.h"
+#include "platform/render/WindowEvents.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
 namespace engine {
 
-// The desktop backend: an SDL window drawn with a hardware renderer when there is one, else
-// with SDL's software renderer.
+// The desktop software backend: a resizable SDL window drawn by SDL's renderer (a hardware one
+// when there is one).
 class SdlWindowView final : public View {
   public:
-    // Null (and a log line) when there is no display to open a window on.
-    [[nodiscard]] static std::unique_ptr<SdlWindowView> open();
+    // Null (and a log line) when there is no display to open a window on. `whyNotGles` is
+    // said in the log line naming the backend.
+    [[nodiscard]] static std::unique_ptr<SdlWindowView> open(const std::string& whyNotGles);
     SdlWindowView(const SdlWindowView&) = delete;
     SdlWindowView& operator=(const SdlWindowView&) = delete;
     ~SdlWindowView() override;
@@ -22,20 +25,21 @@ class SdlWindowView final : public View {
     void setFrameSize(Size size) override;
     [[nodiscard]] Size frameSize() const override { return size_; }
     [[nodiscard]] bool isHeadless() const override { return false; }
+    [[nodiscard]] Backend backend() const override { return Backend::Software; }
+    // Makes a new SDL renderer for the window.
+    void recreateContext() override;
     [[nodiscard]] Renderer& renderer() override { return renderer_; }
     [[nodiscard]] std::optional<WindowEvent> pollEvent() override;
 
   private:
     SdlWindowView() = default;
-    // Mouse positions are in window points; frames are in pixels.
-    [[nodiscard]] Vec2 toFramePixels(int x, int y) const;
+    void attachRenderer();
 
     Size size_;
     SDL_Window* window_ = nullptr;
     // Detached by the destructor before the drawing target it uses goes.
     SdlRenderer renderer_;
-    bool minimised_ = false;
-    bool mouseDown_ = false;
+    WindowEvents events_;
 };
 
 } // namespace engine

@@ -1,21 +1,45 @@
 #include "platform/render/View.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/GlesOffscreenView.h"
+#include "platform/render/GlesWindowView.h"
+#include "platform/render/HostContextView.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/SdlWindowView.h"
 
 namespace engine {
 
-std::unique_ptr<View> View::create(bool headless) {
+std::unique_ptr<View> View::create(bool headless, Backend wanted) {
+    const bool gles = wanted == Backend::Gles;
+    if (gles && HostContextView::hasCurrentContext()) {
+        return std::make_unique<HostContextView>();
+    }
+    std::string whyNotGles = "the software renderer was asked for";
     if (!headless) {
-        if (auto window = SdlWindowView::open()) {
+        if (gles) {
+            if (auto window = GlesWindowView::open(whyNotGles)) {
+                return window;
+            }
+        }
+        if (auto window = SdlWindowView::open(whyNotGles)) {
             return window;
         }
         logTagged("engine", "drawing offscreen instead of in a window");
     }
-    return std::make_unique<OffscreenView>();
+    if (gles) {
+        if (auto offscreen = GlesOffscreenView::open(whyNotGles)) {
+            return offscreen;
+        }
+    }
+    auto offscreen = std::make_unique<OffscreenView>();
+    logBackendInUse("the software renderer offscreen", whyNotGles);
+    return offscreen;
 }
 
 View::~View() = default;
+
+void logBackendInUse(const std::string& what, const std::string& details) {
+    logTagged("engine", "drawing with %s (%s)", what.c_str(), details.c_str());
+}
 
 } // namespace engine

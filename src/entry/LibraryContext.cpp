@@ -35,6 +35,9 @@ std::string describe(const engine::WindowEvent& event) {
         return "back";
     case Type::LoseContext:
         return "lose-context";
+    case Type::Resize:
+        return "resize " + shortestNumberText(event.size.width) + ' ' +
+               shortestNumberText(event.size.height);
     case Type::Pause:
         return "pause";
     case Type::Resume:
@@ -104,7 +107,7 @@ void LibraryContext::recreateContext(int width, int height) {
     // loading screen and game measure it.
     engine.sharedView().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     engine::gl::resetLineState();
-    engine.sharedView().renderer().invalidateTextures();
+    engine.sharedView().recreateContext();
     engine.textureCache().reloadAllTextures();
     engine.notifications().post("event_come_to_foreground");
     engine.director().restoreDefaultDrawState();

@@ -4,6 +4,7 @@
 #include "entry/LibraryContext.h"
 #include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
+#include "platform/render/Backend.h"
 
 // The host's own declarations: a native method whose signature drifted from Java fails here.
 #include "org_tvk_lorin_kestle_sw_GamesRenderer.h"
@@ -121,6 +122,21 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
     JNIEnv* /*env*/, jclass /*type*/, jboolean every) {
     LibraryContext::instance().setDrawEveryFrame(every == JNI_TRUE);
+}
+
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(JNIEnv* env,
+                                                                                    jclass /*type*/,
+                                                                                    jstring name) {
+    const std::optional<std::string> text = JavaText::toUtf8(env, name);
+    const std::optional<engine::Backend> backend =
+        text ? engine::backendNamed(*text) : std::nullopt;
+    if (!backend) {
+        engine::logTagged("engine", "unknown renderer \"%s\": keeping %s",
+                          text ? text->c_str() : "null",
+                          engine::nameOf(LibraryContext::instance().engineConfig().backend));
+        return;
+    }
+    LibraryContext::instance().engineConfig().backend = *backend;
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(

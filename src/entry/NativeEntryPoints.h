@@ -49,6 +49,11 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
 // draws every frame).
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
     JNIEnv* env, jclass type, jboolean every);
+// The backend: "gles" (the default: OpenGL ES 2 where a context can be had, else software) or
+// "software"; any other word is refused with a log line and changes nothing.
+JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(JNIEnv* env,
+                                                                                    jclass type,
+                                                                                    jstring name);
 // Seconds per frame; 0 follows the real clock.
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
     JNIEnv* env, jclass type, jdouble seconds);
@@ -67,7 +72,7 @@ JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSave
 JNIEXPORT jstring JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene(JNIEnv* env,
                                                                                      jclass type);
 // The next window event ("down ID X Y", "move ID X Y", "up ID X Y", "back", "lose-context",
-// "pause", "resume", "quit"), or null.
+// "pause", "resume", "resize W H", "quit"), or null.
 JNIEXPORT jstring JNICALL
 Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativePollWindowEvent(JNIEnv* env, jclass type);
 // Whether the library has ended the application.

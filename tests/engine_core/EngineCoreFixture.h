@@ -40,6 +40,8 @@ class RecordingView : public View {
     void setFrameSize(Size size) override { size_ = size; }
     [[nodiscard]] Size frameSize() const override { return size_; }
     [[nodiscard]] bool isHeadless() const override { return true; }
+    [[nodiscard]] Backend backend() const override { return Backend::Software; }
+    void recreateContext() override {}
     [[nodiscard]] Renderer& renderer() override { return renderer_; }
     [[nodiscard]] std::optional<WindowEvent> pollEvent() override { return std::nullopt; }
     [[nodiscard]] RecordingRenderer& recording() { return renderer_; }

@@ -1,6 +1,8 @@
 #include "MediaTestSupport.h"
+#include "platform/render/GlesRenderer.h"
 #include "platform/render/LineDrawing.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/View.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace engine::testing {
 namespace {
@@ -19,10 +22,10 @@ namespace {
 constexpr const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // A 20 x 10 picture with a colour per quarter, stored upright as "corners.png" and turned
-// clockwise (10 x 20) in the sheet of "atlas.plist".
-class DrawingTest : public ::testing::Test {
+// clockwise (10 x 20) in the sheet of "atlas.plist", drawn by the backend under test.
+class DrawingFixture : public ::testing::Test {
   protected:
-    DrawingTest() {
+    explicit DrawingFixture(Backend backend) : scope({320, 200}, false, true, backend) {
         writePicture((scope.assets().path() / "corners.png").string(), 20, 10,
                      [](int x, int y) { return cornerColour(x, y, 20, 10); });
         writePicture((scope.assets().path() / "sheet.png").string(), 32, 32, [](int x, int y) {
@@ -45,8 +48,21 @@ class DrawingTest : public ::testing::Test {
         (void)scope.engine().spriteFrameCache().addSpriteFramesWithFile("atlas.plist");
     }
 
+    // A backend that fell back to software would test the software renderer twice.
+    void expectBackend(Backend backend) {
+        EXPECT_EQ(scope.engine().sharedView().backend(), backend);
+    }
+
     EngineScope scope;
 };
+
+class DrawingTest : public DrawingFixture, public ::testing::WithParamInterface<Backend> {
+  protected:
+    DrawingTest() : DrawingFixture(GetParam()) {}
+    void SetUp() override { expectBackend(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, DrawingTest, ::testing::ValuesIn(everyBackend), backendTestName);
 
 // Where a drawn picture should land (window coordinates) and the colour of each quarter of
 // that box.
@@ -57,10 +73,15 @@ struct Placement {
     Color4 leftTop, rightTop, leftBottom, rightBottom;
 };
 
-class SpritePlacementTest : public DrawingTest, public ::testing::WithParamInterface<Placement> {};
+class SpritePlacementTest : public DrawingFixture,
+                            public ::testing::WithParamInterface<std::tuple<Backend, Placement>> {
+  protected:
+    SpritePlacementTest() : DrawingFixture(std::get<0>(GetParam())) {}
+    void SetUp() override { expectBackend(std::get<0>(GetParam())); }
+};
 
 TEST_P(SpritePlacementTest, LandsWherePositionAnchorAndFrameSay) {
-    const Placement& expected = GetParam();
+    const Placement& expected = std::get<1>(GetParam());
     Sprite* sprite = expected.make();
     const auto frame = scope.drawAndRead(sprite);
     ASSERT_TRUE(frame->valid());
@@ -92,130 +113,247 @@ Sprite* placed(Sprite* sprite, Vec2 position, Vec2 anchor) {
     return sprite;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sprites, SpritePlacementTest,
-    ::testing::Values(
-        Placement{"anchor_bottom_left",
-                  [] {
-                      return placed(corners(), {100, 50}, {0, 0});
-                  },
-                  {{100, 50}, {20, 10}},
-                  red,
-                  green,
-                  blue,
-                  yellow},
-        Placement{"anchor_centre",
-                  [] {
-                      return placed(corners(), {110, 55}, {0.5F, 0.5F});
-                  },
-                  {{100, 50}, {20, 10}},
-                  red,
-                  green,
-                  blue,
-                  yellow},
-        Placement{"anchor_top_right",
-                  [] {
-                      return placed(corners(), {120, 60}, {1, 1});
-                  },
-                  {{100, 50}, {20, 10}},
-                  red,
-                  green,
-                  blue,
-                  yellow},
-        Placement{"flipped",
-                  [] {
-                      Sprite* sprite = placed(corners(), {100, 50}, {0, 0});
-                      sprite->setFlipX(true);
-                      return sprite;
-                  },
-                  {{100, 50}, {20, 10}},
-                  green,
-                  red,
-                  yellow,
-                  blue},
-        Placement{"scaled",
-                  [] {
-                      Sprite* sprite = placed(corners(), {100, 50}, {0, 0});
-                      sprite->setScaleX(2);
-                      sprite->setScaleY(3);
-                      return sprite;
-                  },
-                  {{100, 50}, {40, 30}},
-                  red,
-                  green,
-                  blue,
-                  yellow},
-        // Clockwise: the left-top quarter ends at the right-top of the upright box.
-        Placement{"turned_clockwise",
-                  [] {
-                      Sprite* sprite = placed(corners(), {110, 55}, {0.5F, 0.5F});
-                      sprite->setRotation(90);
-                      return sprite;
-                  },
-                  {{105, 45}, {10, 20}},
-                  blue,
-                  red,
-                  yellow,
-                  green},
-        Placement{
-            "rotated_atlas_frame",
-            [] {
-                return placed(Sprite::createWithSpriteFrameName("turned.png"), {100, 50}, {0, 0});
-            },
-            {{100, 50}, {20, 10}},
-            red,
-            green,
-            blue,
-            yellow},
-        Placement{"rotated_atlas_frame_flipped",
-                  [] {
-                      Sprite* sprite = placed(Sprite::createWithSpriteFrameName("turned.png"),
-                                              {100, 50}, {0, 0});
-                      sprite->setFlipX(true);
-                      return sprite;
-                  },
-                  {{100, 50}, {20, 10}},
-                  green,
-                  red,
-                  yellow,
-                  blue},
-        // A 8 x 4 trim of a 30 x 20 picture, its centre 5 right and 3 up of the picture's.
-        Placement{
-            "trimmed_at_offset",
-            [] {
-                return placed(Sprite::createWithSpriteFrameName("trimmed.png"), {100, 50}, {0, 0});
-            },
-            {{116, 61}, {8, 4}},
-            white,
-            white,
-            white,
-            white},
-        Placement{"trimmed_flipped_mirrors_the_offset",
-                  [] {
-                      Sprite* sprite = placed(Sprite::createWithSpriteFrameName("trimmed.png"),
-                                              {100, 50}, {0, 0});
-                      sprite->setFlipX(true);
-                      return sprite;
-                  },
-                  {{106, 61}, {8, 4}},
-                  white,
-                  white,
-                  white,
-                  white},
-        Placement{"texture_rectangle",
-                  [] {
-                      Texture* texture = Engine::current().textureCache().addImage("corners.png");
-                      return placed(Sprite::createWithTexture(texture, {{10, 5}, {10, 5}}),
-                                    {100, 50}, {0, 0});
-                  },
-                  {{100, 50}, {10, 5}},
-                  yellow,
-                  yellow,
-                  yellow,
-                  yellow}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sprites, SpritePlacementTest,
+                         ::
+                             testing::Combine(::testing::ValuesIn(everyBackend), ::testing::Values(Placement{"anchor_bottom_left",
+                                                                                                             [] {
+                                                                                                                 return placed(
+                                                                                                                     corners(),
+                                                                                                                     {100,
+                                                                                                                      50},
+                                                                                                                     {0,
+                                                                                                                      0});
+                                                                                                             },
+                                                                                                             {{100,
+                                                                                                               50},
+                                                                                                              {20,
+                                                                                                               10}},
+                                                                                                             red,
+                                                                                                             green,
+                                                                                                             blue,
+                                                                                                             yellow},
+                                                                                                   Placement{"anchor_centre",
+                                                                                                             [] {
+                                                                                                                 return placed(
+                                                                                                                     corners(),
+                                                                                                                     {110,
+                                                                                                                      55},
+                                                                                                                     {0.5F,
+                                                                                                                      0.5F});
+                                                                                                             },
+                                                                                                             {{100,
+                                                                                                               50},
+                                                                                                              {20,
+                                                                                                               10}},
+                                                                                                             red,
+                                                                                                             green,
+                                                                                                             blue,
+                                                                                                             yellow},
+                                                                                                   Placement{"anchor_top_right",
+                                                                                                             [] {
+                                                                                                                 return placed(
+                                                                                                                     corners(),
+                                                                                                                     {120,
+                                                                                                                      60},
+                                                                                                                     {1,
+                                                                                                                      1});
+                                                                                                             },
+                                                                                                             {{100,
+                                                                                                               50},
+                                                                                                              {20,
+                                                                                                               10}},
+                                                                                                             red,
+                                                                                                             green,
+                                                                                                             blue,
+                                                                                                             yellow},
+                                                                                                   Placement{
+                                                                                                       "flipped",
+                                                                                                       [] {
+                                                                                                           Sprite* sprite = placed(
+                                                                                                               corners(),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                           sprite
+                                                                                                               ->setFlipX(
+                                                                                                                   true);
+                                                                                                           return sprite;
+                                                                                                       },
+                                                                                                       {{100,
+                                                                                                         50},
+                                                                                                        {20,
+                                                                                                         10}},
+                                                                                                       green,
+                                                                                                       red,
+                                                                                                       yellow,
+                                                                                                       blue},
+                                                                                                   Placement{"scaled",
+                                                                                                             [] {
+                                                                                                                 Sprite* sprite = placed(
+                                                                                                                     corners(),
+                                                                                                                     {100,
+                                                                                                                      50},
+                                                                                                                     {0,
+                                                                                                                      0});
+                                                                                                                 sprite
+                                                                                                                     ->setScaleX(
+                                                                                                                         2);
+                                                                                                                 sprite
+                                                                                                                     ->setScaleY(
+                                                                                                                         3);
+                                                                                                                 return sprite;
+                                                                                                             },
+                                                                                                             {{100,
+                                                                                                               50},
+                                                                                                              {40,
+                                                                                                               30}},
+                                                                                                             red,
+                                                                                                             green,
+                                                                                                             blue,
+                                                                                                             yellow},
+                                                                                                   // Clockwise: the left-top quarter ends at the right-top of the upright box.
+                                                                                                   Placement{
+                                                                                                       "turned_clockwise",
+                                                                                                       [] {
+                                                                                                           Sprite* sprite = placed(
+                                                                                                               corners(),
+                                                                                                               {110,
+                                                                                                                55},
+                                                                                                               {0.5F,
+                                                                                                                0.5F});
+                                                                                                           sprite
+                                                                                                               ->setRotation(
+                                                                                                                   90);
+                                                                                                           return sprite;
+                                                                                                       },
+                                                                                                       {{105,
+                                                                                                         45},
+                                                                                                        {10,
+                                                                                                         20}},
+                                                                                                       blue,
+                                                                                                       red,
+                                                                                                       yellow,
+                                                                                                       green},
+                                                                                                   Placement{
+                                                                                                       "rotated_atlas_frame",
+                                                                                                       [] {
+                                                                                                           return placed(
+                                                                                                               Sprite::createWithSpriteFrameName(
+                                                                                                                   "turned.png"),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                       },
+                                                                                                       {{100,
+                                                                                                         50},
+                                                                                                        {20,
+                                                                                                         10}},
+                                                                                                       red,
+                                                                                                       green,
+                                                                                                       blue,
+                                                                                                       yellow},
+                                                                                                   Placement{
+                                                                                                       "rotated_atlas_frame_flipped",
+                                                                                                       [] {
+                                                                                                           Sprite* sprite = placed(
+                                                                                                               Sprite::createWithSpriteFrameName(
+                                                                                                                   "turned.png"),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                           sprite
+                                                                                                               ->setFlipX(
+                                                                                                                   true);
+                                                                                                           return sprite;
+                                                                                                       },
+                                                                                                       {{100,
+                                                                                                         50},
+                                                                                                        {20,
+                                                                                                         10}},
+                                                                                                       green,
+                                                                                                       red,
+                                                                                                       yellow,
+                                                                                                       blue},
+                                                                                                   // A 8 x 4 trim of a 30 x 20 picture, its centre 5 right and 3 up of the picture's.
+                                                                                                   Placement{
+                                                                                                       "trimmed_at_offset",
+                                                                                                       [] {
+                                                                                                           return placed(
+                                                                                                               Sprite::createWithSpriteFrameName(
+                                                                                                                   "trimmed.png"),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                       },
+                                                                                                       {{116,
+                                                                                                         61},
+                                                                                                        {8,
+                                                                                                         4}},
+                                                                                                       white,
+                                                                                                       white,
+                                                                                                       white,
+                                                                                                       white},
+                                                                                                   Placement{
+                                                                                                       "trimmed_flipped_mirrors_the_offset",
+                                                                                                       [] {
+                                                                                                           Sprite* sprite = placed(
+                                                                                                               Sprite::createWithSpriteFrameName(
+                                                                                                                   "trimmed.png"),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                           sprite
+                                                                                                               ->setFlipX(
+                                                                                                                   true);
+                                                                                                           return sprite;
+                                                                                                       },
+                                                                                                       {{106,
+                                                                                                         61},
+                                                                                                        {8,
+                                                                                                         4}},
+                                                                                                       white,
+                                                                                                       white,
+                                                                                                       white,
+                                                                                                       white},
+                                                                                                   Placement{
+                                                                                                       "texture_rectangle",
+                                                                                                       [] {
+                                                                                                           Texture* texture =
+                                                                                                               Engine::current()
+                                                                                                                   .textureCache()
+                                                                                                                   .addImage(
+                                                                                                                       "corners.png");
+                                                                                                           return placed(
+                                                                                                               Sprite::createWithTexture(
+                                                                                                                   texture,
+                                                                                                                   {{10,
+                                                                                                                     5},
+                                                                                                                    {10,
+                                                                                                                     5}}),
+                                                                                                               {100,
+                                                                                                                50},
+                                                                                                               {0,
+                                                                                                                0});
+                                                                                                       },
+                                                                                                       {{100,
+                                                                                                         50},
+                                                                                                        {10,
+                                                                                                         5}},
+                                                                                                       yellow,
+                                                                                                       yellow,
+                                                                                                       yellow,
+                                                                                                       yellow})),
+                         [](const auto& info) {
+                             return std::string(nameOf(std::get<0>(info.param))) + "_" +
+                                    std::get<1>(info.param).what;
+                         });
 
-TEST_F(DrawingTest, OpacityAndColourTintThePicture) {
+TEST_P(DrawingTest, OpacityAndColourTintThePicture) {
     scope.engine().textureCache().removeAllTextures();
     writePicture((scope.assets().path() / "white.png").string(), 10, 10,
                  [](int, int) { return white; });
@@ -251,7 +389,7 @@ int litPixelsInRow(const Frame& frame, int y) {
     return lit;
 }
 
-TEST_F(DrawingTest, LinesHaveTheirWidthInPixels) {
+TEST_P(DrawingTest, LinesHaveTheirWidthInPixels) {
     const auto across = scope.drawAndRead(PolylineNode::create({{50, 100}, {150, 100}}, 6, green));
     EXPECT_EQ(litPixelsInColumn(*across, 100), 6);
     EXPECT_EQ(across->at(100, 97), green);
@@ -268,7 +406,7 @@ TEST_F(DrawingTest, LinesHaveTheirWidthInPixels) {
     EXPECT_LE(lit, 6);
 }
 
-TEST_F(DrawingTest, LinesFollowTheNodeAndTheBlendingSwitch) {
+TEST_P(DrawingTest, LinesFollowTheNodeAndTheBlendingSwitch) {
     PolylineNode* line = PolylineNode::create({{0, 0}, {40, 0}}, 2, {255, 255, 255, 128});
     line->setPosition(100, 60);
     const auto blended = scope.drawAndRead(line);
@@ -280,7 +418,7 @@ TEST_F(DrawingTest, LinesFollowTheNodeAndTheBlendingSwitch) {
     EXPECT_EQ(scope.drawAndRead(opaque)->at(120, 60).r, 255);
 }
 
-TEST_F(DrawingTest, LabelsRenderTheirTextInTheirColour) {
+TEST_P(DrawingTest, LabelsRenderTheirTextInTheirColour) {
     Label* label = Label::create("Hello", font, 32);
     ASSERT_NE(label, nullptr);
     EXPECT_GT(label->contentSize().width, 40);
@@ -307,7 +445,7 @@ TEST_F(DrawingTest, LabelsRenderTheirTextInTheirColour) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(DrawingTest, LabelsWithoutTheirFontAreEmptyAndWarnOncePerFont) {
+TEST_P(DrawingTest, LabelsWithoutTheirFontAreEmptyAndWarnOncePerFont) {
     Label* first = Label::create("one", "fonts/none.ttf", 20);
     Label* second = Label::create("two", "fonts/none.ttf", 30);
     ASSERT_NE(first, nullptr);
@@ -320,6 +458,98 @@ TEST_F(DrawingTest, LabelsWithoutTheirFontAreEmptyAndWarnOncePerFont) {
     EXPECT_EQ(blank->contentSize(), (Size{0, 0}));
     blank->setText("x");
     EXPECT_GT(blank->contentSize().width, 0);
+}
+
+TEST_P(DrawingTest, ARecreatedContextShowsEveryPictureAgain) {
+    Node* root = Node::create();
+    Sprite* upright = placed(corners(), {100, 50}, {0, 0});
+    Sprite* turned = placed(Sprite::createWithSpriteFrameName("turned.png"), {200, 120}, {0, 0});
+    Label* label = Label::create("Again", font, 24);
+    label->setPosition(160, 30);
+    root->addChild(upright);
+    root->addChild(turned);
+    root->addChild(label);
+    const auto before = scope.drawAndRead(root);
+    const std::string first = (scope.assets().path() / "before.png").string();
+    ASSERT_TRUE(scope.engine().sharedView().renderer().saveScreenshot(first));
+
+    scope.engine().sharedView().recreateContext();
+    const auto after = scope.drawAndRead(root);
+    ASSERT_TRUE(after->valid());
+    EXPECT_EQ(after->at(101, 58), red);
+    EXPECT_EQ(after->at(201, 128), red);
+    EXPECT_EQ(pixelsDiffering(Frame(first), *after, 0), 0);
+}
+
+// Draws a line of `colour` with `source`/`destination` blending over a grey backdrop and
+// returns the pixel in its middle.
+Color4 blendedLinePixel(EngineScope& scope, Color4 colour, BlendFactor source,
+                        BlendFactor destination) {
+    struct BlendedLine : Node {
+        Color4 colour;
+        BlendFactor source, destination;
+        void draw(Renderer&) override {
+            gl::setDrawColor(colour);
+            gl::blendFunc(source, destination);
+            gl::lineWidth(8);
+            gl::drawLine({0, 100}, {320, 100});
+            gl::resetLineState();
+        }
+    };
+    writePicture((scope.assets().path() / "grey.png").string(), 320, 200, [](int, int) {
+        return Color4{100, 150, 200, 255};
+    });
+    Sprite* backdrop = placed(Sprite::create("grey.png"), {0, 0}, {0, 0});
+    auto* line = new BlendedLine();
+    line->colour = colour;
+    line->source = source;
+    line->destination = destination;
+    backdrop->addChild(finishCreate(line, line->init()));
+    return scope.drawAndRead(backdrop)->at(160, 100);
+}
+
+// The dot-to-dot lines' function: the colour added in full, the backdrop dimmed by alpha.
+TEST(GlesDrawingTest, LinesBlendWithExactlyTheFunctionAskedFor) {
+    EngineScope scope({320, 200}, false, true, Backend::Gles);
+    ASSERT_EQ(scope.engine().sharedView().backend(), Backend::Gles);
+    const Color4 drawn =
+        blendedLinePixel(scope, {60, 40, 20, 128}, BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+    // 60 + 100 * 127/255, 40 + 150 * 127/255, 20 + 200 * 127/255
+    EXPECT_NEAR(drawn.r, 110, 1);
+    EXPECT_NEAR(drawn.g, 115, 1);
+    EXPECT_NEAR(drawn.b, 120, 1);
+    EXPECT_EQ(scope.countLines("lacks the requested blend function"), 0);
+
+    const Color4 multiplied =
+        blendedLinePixel(scope, {128, 255, 0, 255}, BlendFactor::DstColor, BlendFactor::Zero);
+    EXPECT_NEAR(multiplied.r, 50, 1);
+    EXPECT_NEAR(multiplied.g, 150, 1);
+    EXPECT_NEAR(multiplied.b, 0, 1);
+}
+
+TEST(GlesDrawingTest, EachRunOfOneTextureAndBlendingIsOneDrawCall) {
+    EngineScope scope({320, 200}, false, true, Backend::Gles);
+    ASSERT_EQ(scope.engine().sharedView().backend(), Backend::Gles);
+    writePicture((scope.assets().path() / "a.png").string(), 4, 4, [](int, int) { return red; });
+    writePicture((scope.assets().path() / "b.png").string(), 4, 4, [](int, int) { return blue; });
+    Node* root = Node::create();
+    const auto addRun = [root](const char* file, int count) {
+        for (int i = 0; i < count; ++i) {
+            Sprite* sprite = Sprite::create(file);
+            sprite->setPosition(static_cast<float>(i % 300), static_cast<float>(i % 180));
+            sprite->setRotation(static_cast<float>(i));
+            sprite->setOpacity(static_cast<std::uint8_t>(100 + i % 155));
+            root->addChild(sprite);
+        }
+    };
+    addRun("a.png", 500);
+    addRun("b.png", 300);
+    root->addChild(PolylineNode::create({{0, 0}, {100, 100}, {200, 0}}, 3, green));
+    addRun("a.png", 200);
+    (void)scope.drawAndRead(root);
+    const auto& renderer = dynamic_cast<GlesRenderer&>(scope.engine().sharedView().renderer());
+    // a, b, the two lines, a again.
+    EXPECT_EQ(renderer.drawCallsInLastFrame(), 4U);
 }
 
 } // namespace

@@ -127,13 +127,14 @@ void PolylineNode::draw(Renderer&) {
     gl::resetLineState();
 }
 
-EngineScope::EngineScope(Size frameSize, bool audioOutput, bool headless)
+EngineScope::EngineScope(Size frameSize, bool audioOutput, bool headless, Backend backend)
     : capture_([this](const std::string&, const std::string& line) { lines_.push_back(line); },
                true) {
     EngineConfig config;
     config.assetRoot = assets_.path().string();
     config.headless = headless;
     config.audioOutput = audioOutput;
+    config.backend = backend;
     engine_ = &Engine::start(config);
     engine_->sharedView().setFrameSize(frameSize);
 }
@@ -158,6 +159,40 @@ std::unique_ptr<Frame> EngineScope::drawAndRead(Node* root) {
     const std::string shot = (assets_.path() / "frame.png").string();
     renderer.saveScreenshot(shot);
     return std::make_unique<Frame>(shot);
+}
+
+std::string backendTestName(const ::testing::TestParamInfo<Backend>& info) {
+    return nameOf(info.param);
+}
+
+int pixelsDiffering(const Frame& a, const Frame& b, int tolerance) {
+    const auto close = [tolerance](Color4 p, Color4 q) {
+        return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+               std::abs(p.b - q.b) <= tolerance;
+    };
+    const auto matchesNear = [&close](const Frame& frame, int x, int y, Color4 colour) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (close(frame.at(x + dx, y + dy), colour)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return a.width() * a.height();
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!close(a.at(x, y), b.at(x, y)) &&
+                (!matchesNear(b, x, y, a.at(x, y)) || !matchesNear(a, x, y, b.at(x, y)))) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
 }
 
 } // namespace engine::testing

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,11 +92,11 @@ class PolylineNode : public Node {
 };
 
 // Starts an engine (headless unless asked) whose assets resolve in a temporary folder, and records
-// the log.
+// the log. Drawn by the software renderer unless a test names its backend.
 class EngineScope {
   public:
     explicit EngineScope(Size frameSize = {320, 200}, bool audioOutput = false,
-                         bool headless = true);
+                         bool headless = true, Backend backend = Backend::Software);
     EngineScope(const EngineScope&) = delete;
     EngineScope& operator=(const EngineScope&) = delete;
     ~EngineScope();
@@ -114,5 +115,14 @@ class EngineScope {
     LogCapture capture_;
     Engine* engine_ = nullptr;
 };
+
+// The backends every drawing test runs on, and their names for the test names.
+inline constexpr Backend everyBackend[] = {Backend::Software, Backend::Gles};
+[[nodiscard]] std::string backendTestName(const ::testing::TestParamInfo<Backend>& info);
+
+// How many pixels of two frames of one size differ by more than `tolerance` in a colour
+// channel, when a pixel also counts as matching if one of its eight neighbours in the other
+// frame does: the two rasterisers may round a picture's edge to neighbouring pixels.
+[[nodiscard]] int pixelsDiffering(const Frame& a, const Frame& b, int tolerance);
 
 } // namespace engine::testing

@@ -1,4 +1,5 @@
 #include "MediaTestSupport.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/Sprite.h"
 
@@ -8,12 +9,23 @@
 namespace engine::testing {
 namespace {
 
-// These run with a display (ctest starts them under a virtual X server).
-class WindowViewTest : public ::testing::Test {
+// Under the sanitizers SDL unloads the GL driver when the window closes, before the leak
+// check, so the driver's allocations cannot be told from ours: there the GL window is left to
+// the plain builds (the headless GL backend is checked under the sanitizers all the same).
+#ifdef WINDOW_TESTS_SOFTWARE_ONLY
+constexpr Backend windowBackends[] = {Backend::Software};
+#else
+constexpr Backend windowBackends[] = {Backend::Software, Backend::Gles};
+#endif
+
+// These run with a display (ctest starts them under a virtual X server), for the window of
+// each backend.
+class WindowViewTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override {
-        view = View::create(false);
+        view = View::create(false, GetParam());
         ASSERT_FALSE(view->isHeadless()) << "no display to open a window on";
+        ASSERT_EQ(view->backend(), GetParam());
         view->setFrameSize({320, 200});
         // The window's own start-up events (shown, exposed, focus) are not the test's.
         SDL_PumpEvents();
@@ -59,7 +71,7 @@ void pushWindow(SDL_WindowEventID id) {
     SDL_PushEvent(&event);
 }
 
-TEST_F(WindowViewTest, MouseIsFingerZeroWhileTheButtonIsDown) {
+TEST_P(WindowViewTest, MouseIsFingerZeroWhileTheButtonIsDown) {
     pushMouse(SDL_MOUSEMOTION, 5, 5);
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     pushMouse(SDL_MOUSEMOTION, 30, 40);
@@ -81,7 +93,7 @@ TEST_F(WindowViewTest, MouseIsFingerZeroWhileTheButtonIsDown) {
     }
 }
 
-TEST_F(WindowViewTest, KeysAndWindowChangesBecomeHostEvents) {
+TEST_P(WindowViewTest, KeysAndWindowChangesBecomeHostEvents) {
     pushKey(SDLK_ESCAPE);
     pushKey(SDLK_ESCAPE, true);
     pushKey(SDLK_BACKSPACE);
@@ -104,9 +116,34 @@ TEST_F(WindowViewTest, KeysAndWindowChangesBecomeHostEvents) {
                                         Type::Pause, Type::Resume, Type::Quit}));
 }
 
-TEST(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
-    EngineScope scope({320, 200}, false, false);
+TEST_P(WindowViewTest, AResizeByTheUserIsReportedWithItsNewSize) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_RESIZED;
+    event.window.data1 = 400;
+    event.window.data2 = 300;
+    SDL_PushEvent(&event);
+    // The view's own size is no news.
+    event.window.data1 = 320;
+    event.window.data2 = 200;
+    SDL_PushEvent(&event);
+    const std::vector<WindowEvent> events = drain();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].type, WindowEvent::Type::Resize);
+    EXPECT_EQ(events[0].size, (Size{400, 300}));
+
+    // The host answers with the new size: frames are drawn at it from then on.
+    view->setFrameSize({400, 300});
+    EXPECT_EQ(view->frameSize(), (Size{400, 300}));
+    EXPECT_EQ(view->renderer().outputSize(), (Size{400, 300}));
+}
+
+class WindowDrawingTest : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
+    EngineScope scope({320, 200}, false, false, GetParam());
     ASSERT_FALSE(scope.engine().sharedView().isHeadless());
+    ASSERT_EQ(scope.engine().sharedView().backend(), GetParam());
     writePicture((scope.assets().path() / "corners.png").string(), 20, 10,
                  [](int x, int y) { return cornerColour(x, y, 20, 10); });
     Sprite* sprite = Sprite::create("corners.png");
@@ -119,7 +156,18 @@ TEST(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
     EXPECT_EQ(frame->at(101, 58), red);
     EXPECT_EQ(frame->at(118, 51), yellow);
     EXPECT_EQ(frame->at(99, 55), black);
+
+    // F5: the window's context is destroyed and made anew; the picture comes back.
+    scope.engine().sharedView().recreateContext();
+    const auto again = scope.drawAndRead(sprite);
+    EXPECT_EQ(again->at(101, 58), red);
+    EXPECT_EQ(again->at(118, 51), yellow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, WindowViewTest, ::testing::ValuesIn(windowBackends),
+                         backendTestName);
+INSTANTIATE_TEST_SUITE_P(Backends, WindowDrawingTest, ::testing::ValuesIn(windowBackends),
+                         backendTestName);
 
 } // namespace
 } // namespace engine::testing

@@ -61,6 +61,8 @@ void GameHarness::start(int game, int width, int height, std::uint32_t seed) {
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
         env, nullptr, drawEveryFrame_ ? JNI_TRUE : JNI_FALSE);
+    Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(
+        env, nullptr, JavaText::newString(env, engine::nameOf(backend_)));
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(env, nullptr, kFrameStep);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(env, nullptr, seed);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(env, nullptr, width, height);

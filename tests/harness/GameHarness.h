@@ -4,6 +4,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Geometry.h"
 #include "platform/core/Log.h"
+#include "platform/render/Backend.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,6 +51,9 @@ class GameHarness {
     // settings, then the surface-created entry, which runs the loading screen. Runs no frame.
     // A running library is shut down first.
     void start(int game, int width = 1280, int height = 800, std::uint32_t seed = 1);
+    // What draws from the next start on (the launcher's --renderer): GLES by default, or the
+    // software renderer.
+    void useBackend(engine::Backend backend) { backend_ = backend; }
     // Ends the library cleanly (nativeShutdown); the store is kept.
     void shutdown();
     // Whether every frame draws (the default, so that tests can read pixels) or, as in a
@@ -140,4 +144,5 @@ class GameHarness {
     int height_ = 0;
     std::uint32_t seed_ = 1;
     bool drawEveryFrame_ = true;
+    engine::Backend backend_ = engine::Backend::Gles;
 };

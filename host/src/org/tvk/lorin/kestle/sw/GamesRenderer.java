@@ -50,6 +50,12 @@ public final class GamesRenderer {
      */
     public static native void nativeSetDrawEveryFrame(boolean every);
 
+    /**
+     * What draws: "gles" (the default: OpenGL ES 2 where a context can be had, else the software
+     * renderer) or "software".
+     */
+    public static native void nativeSetRenderer(String name);
+
     /** Advance every frame by this many seconds; 0 follows the real clock. */
     public static native void nativeSetFixedStep(double seconds);
 

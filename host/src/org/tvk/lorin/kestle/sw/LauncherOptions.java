@@ -6,13 +6,15 @@ import java.util.Set;
 
 /** The desktop launcher's command line, checked before anything starts. */
 record LauncherOptions(int game, int width, int height, boolean headless, Path script, Path store,
-        Long seed, Path assets, boolean help, boolean verbose, boolean drawEveryFrame) {
+        Long seed, Path assets, boolean help, boolean verbose, boolean drawEveryFrame,
+        String renderer) {
     static final int DEFAULT_WIDTH = 1280;
     static final int DEFAULT_HEIGHT = 800;
 
     static final String USAGE = String.join("\n",
             "usage: ./play [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]",
             "              [--seed N] [--assets DIR] [--verbose] [--draw-every-frame]",
+            "              [--renderer gles|software]",
             "  GAME           1 Mars game, 2 dot-to-dot game (default), 3 platformer,"
                     + " 4 coin game, 5 ice floe game",
             "  --size WxH     window size in pixels (default 1280x800)",
@@ -26,6 +28,8 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                     + " beside the jar's folder)",
             "  --verbose      show every log line, not only the warnings",
             "  --draw-every-frame  headless: draw every frame, not only for a screenshot",
+            "  --renderer R   gles (default: OpenGL ES 2, or the software renderer where no GL"
+                    + " context can be had) or software",
             "  --help         show this text");
 
     /** A command line that cannot run; the message says what is wrong. */
@@ -49,6 +53,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
         boolean help = false;
         boolean verbose = false;
         boolean drawEveryFrame = false;
+        String renderer = "gles";
         Set<String> seen = new HashSet<>();
         for (int i = 0; i < args.length; i++) {
             String arg = args[i];
@@ -73,6 +78,13 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             case "--script" -> script = Path.of(value(args, ++i, arg));
             case "--store" -> store = Path.of(value(args, ++i, arg));
             case "--assets" -> assets = Path.of(value(args, ++i, arg));
+            case "--renderer" -> {
+                renderer = value(args, ++i, arg);
+                if (!renderer.equals("gles") && !renderer.equals("software")) {
+                    throw new Invalid("--renderer must be gles or software, got \"" + renderer
+                            + "\"");
+                }
+            }
             case "--seed" -> {
                 String text = value(args, ++i, arg);
                 try {
@@ -96,7 +108,7 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             throw new Invalid("--headless needs --script FILE: nothing else would drive the game");
         }
         return new LauncherOptions(game == null ? GamesActivity.DEFAULT_GAME : game, width, height,
-                headless, script, store, seed, assets, help, verbose, drawEveryFrame);
+                headless, script, store, seed, assets, help, verbose, drawEveryFrame, renderer);
     }
 
     private static String value(String[] args, int index, String option) throws Invalid {

@@ -23,8 +23,9 @@ final class Session {
     static final int MOUSE_FINGER = 0;
 
     private final NativeGame game;
-    private final int width;
-    private final int height;
+    /** The surface size: the window's, changed when the user resizes it. */
+    private int width;
+    private int height;
     private final FrameTiming timing;
     /** Where each touch that is down was last seen, window pixels, origin top-left. */
     private final Map<Integer, float[]> touchPositions = new HashMap<>();
@@ -111,6 +112,10 @@ final class Session {
     }
 
     private void applyWindowEvent(String event) {
+        if (event.startsWith("resize ")) {
+            resize(event);
+            return;
+        }
         ScriptCommand command;
         try {
             command = SessionScript.parseCommand(event);
@@ -132,6 +137,29 @@ final class Session {
         } else {
             HostLog.line("ignoring the window event \"" + event + "\": not an event");
         }
+    }
+
+    /**
+     * The user gave the window a new size ("resize W H"): the surface is created again at that
+     * size, as a device does when it turns.
+     */
+    private void resize(String event) {
+        String[] parts = event.split(" ");
+        try {
+            int newWidth = Integer.parseInt(parts[1]);
+            int newHeight = Integer.parseInt(parts[2]);
+            if (parts.length == 3 && newWidth > 0 && newHeight > 0) {
+                width = newWidth;
+                height = newHeight;
+                HostLog.line("window resized to " + width + "x" + height
+                        + ": re-creating the GL surface");
+                game.init(width, height);
+                return;
+            }
+        } catch (NumberFormatException | ArrayIndexOutOfBoundsException e) {
+            // Reported below.
+        }
+        HostLog.line("ignoring the window event \"" + event + "\": not a size");
     }
 
     /** Runs one command; where names its origin ("FILE:LINE" or "window") in messages. */

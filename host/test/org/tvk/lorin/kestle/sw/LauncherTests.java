@@ -23,18 +23,21 @@ final class LauncherTests {
     private static void goodOptions(Check check) {
         Object[][] cases = {
             {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false,
-                    false)},
+                    false, "gles")},
             {"3 --size 640x480 --seed -7 --store p.properties --assets a",
                 new LauncherOptions(3, 640, 480, false, null, Path.of("p.properties"), -7L,
-                        Path.of("a"), false, false, false)},
+                        Path.of("a"), false, false, false, "gles")},
             {"--headless --script s.txt 5 --verbose",
                 new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
-                        true, false)},
+                        true, false, "gles")},
             {"--headless --draw-every-frame --script s.txt",
                 new LauncherOptions(2, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
-                        false, true)},
+                        false, true, "gles")},
+            {"--renderer software",
+                new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false,
+                        false, "software")},
             {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true,
-                    false, false)},
+                    false, false, "gles")},
         };
         for (Object[] c : cases) {
             try {
@@ -57,6 +60,7 @@ final class LauncherTests {
             {"--size 1x1 --size 2x2", "--size is given twice"},
             {"--seed 1.5", "--seed must be a whole number, got \"1.5\""},
             {"--store", "--store needs a value"},
+            {"--renderer vulkan", "--renderer must be gles or software, got \"vulkan\""},
             {"--fullscreen", "unknown option --fullscreen"},
             {"--headless", "--headless needs --script FILE: nothing else would drive the game"},
         };

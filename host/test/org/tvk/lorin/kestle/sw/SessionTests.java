@@ -117,6 +117,15 @@ final class SessionTests {
                 outcome.calls(), "window events reach the library as they are; quit ends");
         check.equal(3, outcome.log().size(), "odd window events are reported: " + outcome.log());
 
+        FakeGame resized = new FakeGame();
+        resized.windowEvents.addAll(List.of("resize 640 480", "resize 0 5", "resize 7"));
+        Outcome afterResize = run(resized, "frames 1");
+        check.equal(withInit("init 640 480", "render"), afterResize.calls(),
+                "a resized window re-creates the surface at its new size");
+        check.equal(2L, afterResize.log().stream().filter(line -> line.endsWith("not a size"))
+                        .count(),
+                "resizes without a usable size are reported: " + afterResize.log());
+
         FakeGame interactive = new FakeGame();
         interactive.windowEvents.add("back");
         interactive.duringFrame.put(3, () -> interactive.windowEvents.add("quit"));

@@ -1,0 +1,151 @@
+#include "platform/render/GlesOffscreenView.h"
+
+#include "platform/core/Log.h"
+
+#include <EGL/eglext.h>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The surfaceless display, initialised once for the process and never terminated: engines
+// come and go (one per test), and the driver stays loaded meanwhile.
+EGLDisplay surfacelessDisplay(std::string& whyNot) {
+    static const EGLDisplay display = [] {
+        const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getPlatformDisplay) {
+            return EGL_NO_DISPLAY;
+        }
+        EGLDisplay surfaceless =
+            getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0;
+        EGLint minor = 0;
+        if (surfaceless == EGL_NO_DISPLAY ||
+            eglInitialize(surfaceless, &major, &minor) != EGL_TRUE) {
+            return EGL_NO_DISPLAY;
+        }
+        return surfaceless;
+    }();
+    if (display == EGL_NO_DISPLAY) {
+        whyNot = "EGL has no surfaceless platform here";
+    }
+    return display;
+}
+
+std::string eglFailure(const char* what) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s failed with EGL error 0x%x", what,
+                  static_cast<unsigned>(eglGetError()));
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<GlesOffscreenView> GlesOffscreenView::open(std::string& whyNot) {
+    const EGLDisplay display = surfacelessDisplay(whyNot);
+    if (display == EGL_NO_DISPLAY) {
+        return nullptr;
+    }
+    const EGLint wanted[] = {EGL_RENDERABLE_TYPE,
+                             EGL_OPENGL_ES2_BIT,
+                             EGL_SURFACE_TYPE,
+                             EGL_PBUFFER_BIT,
+                             EGL_RED_SIZE,
+                             8,
+                             EGL_GREEN_SIZE,
+                             8,
+                             EGL_BLUE_SIZE,
+                             8,
+                             EGL_ALPHA_SIZE,
+                             8,
+                             EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE ||
+        eglChooseConfig(display, wanted, &config, 1, &found) != EGL_TRUE || found == 0) {
+        whyNot = "EGL offers no OpenGL ES 2 pixel buffer";
+        return nullptr;
+    }
+    std::unique_ptr<GlesOffscreenView> view(new GlesOffscreenView(display, config));
+    if (!view->makeContext(1, 1)) {
+        whyNot = eglFailure("making an OpenGL ES 2 context");
+        return nullptr;
+    }
+    logBackendInUse("OpenGL ES 2 offscreen", "EGL pixel buffer, " + GlesRenderer::driverName());
+    return view;
+}
+
+GlesOffscreenView::GlesOffscreenView(EGLDisplay display, EGLConfig config)
+    : display_(display), config_(config) {}
+
+GlesOffscreenView::~GlesOffscreenView() {
+    destroyContext();
+}
+
+bool GlesOffscreenView::makeContext(int width, int height) {
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
+    surface_ = context_ != EGL_NO_CONTEXT
+                   ? eglCreatePbufferSurface(display_, config_, surfaceAttributes)
+                   : EGL_NO_SURFACE;
+    if (surface_ == EGL_NO_SURFACE ||
+        eglMakeCurrent(display_, surface_, surface_, context_) != EGL_TRUE) {
+        destroyContext();
+        return false;
+    }
+    return true;
+}
+
+void GlesOffscreenView::destroyContext() {
+    if (context_ == EGL_NO_CONTEXT) {
+        return;
+    }
+    if (eglGetCurrentContext() == context_) {
+        renderer_.detach();
+    } else {
+        renderer_.abandonContext();
+    }
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_ != EGL_NO_SURFACE) {
+        eglDestroySurface(display_, surface_);
+        surface_ = EGL_NO_SURFACE;
+    }
+    eglDestroyContext(display_, context_);
+    context_ = EGL_NO_CONTEXT;
+}
+
+void GlesOffscreenView::setFrameSize(Size size) {
+    const int width = static_cast<int>(std::lround(size.width));
+    const int height = static_cast<int>(std::lround(size.height));
+    if (width <= 0 || height <= 0) {
+        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
+                  static_cast<double>(size.height));
+        return;
+    }
+    const Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    if (renderer_.isAttached() && pixels == size_) {
+        return;
+    }
+    size_ = pixels;
+    recreateContext();
+}
+
+void GlesOffscreenView::recreateContext() {
+    if (size_.width <= 0) {
+        return;
+    }
+    destroyContext();
+    const int width = static_cast<int>(size_.width);
+    const int height = static_cast<int>(size_.height);
+    if (!makeContext(width, height) ||
+        !renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer)) {
+        logTagged("engine", "cannot draw a %d x %d frame offscreen: %s", width, height,
+                  eglFailure("making the context").c_str());
+        size_ = {};
+    }
+}
+
+} // namespace engine

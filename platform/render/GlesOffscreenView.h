@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/GlesRenderer.h"
+#include "platform/render/View.h"
+
+#include <EGL/egl.h>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The headless GL backend: an OpenGL ES 2 context of its own on EGL's surfaceless platform
+// (no display, no GPU needed: Mesa draws in software), drawing into a pixel buffer of the
+// frame size. For tests, benchmarks and headless runs.
+class GlesOffscreenView final : public View {
+  public:
+    // Null, with the reason in `whyNot`, when no such context can be made.
+    [[nodiscard]] static std::unique_ptr<GlesOffscreenView> open(std::string& whyNot);
+    GlesOffscreenView(const GlesOffscreenView&) = delete;
+    GlesOffscreenView& operator=(const GlesOffscreenView&) = delete;
+    ~GlesOffscreenView() override;
+
+    void setFrameSize(Size size) override;
+    [[nodiscard]] Size frameSize() const override { return size_; }
+    [[nodiscard]] bool isHeadless() const override { return true; }
+    [[nodiscard]] Backend backend() const override { return Backend::Gles; }
+    // Destroys the context and its pixel buffer and makes new ones of the same size.
+    void recreateContext() override;
+    [[nodiscard]] Renderer& renderer() override { return renderer_; }
+    [[nodiscard]] std::optional<WindowEvent> pollEvent() override { return std::nullopt; }
+
+  private:
+    GlesOffscreenView(EGLDisplay display, EGLConfig config);
+    // A context and a pixel buffer of `width` x `height`, made current; false on failure.
+    [[nodiscard]] bool makeContext(int width, int height);
+    void destroyContext();
+
+    EGLDisplay display_;
+    EGLConfig config_;
+    EGLContext context_ = EGL_NO_CONTEXT;
+    EGLSurface surface_ = EGL_NO_SURFACE;
+    Size size_;
+    GlesRenderer renderer_;
+};
+
+} // namespace engine
