@@ -1,9 +1,12 @@
 #include "platform/resources/Texture.h"
 
 #include "platform/core/Log.h"
+#include "platform/resources/FileBytes.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -19,9 +22,41 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return converted;
 }
 
-// The picture's pixels, or null with the reason in `failure`.
+// The file name's extension, which SDL_image takes as a hint for formats without a signature.
+std::string extensionOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return "";
+    }
+    return path.substr(dot + 1);
+}
+
+} // namespace
+
+SDL_Surface* decodePicture(std::string_view bytes, const std::string& nameForType) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) {
+        return nullptr;
+    }
+    const std::string type = extensionOf(nameForType);
+    return IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str());
+}
+
+namespace {
+
+// The picture's pixels, or null with the reason in `failure`. The bytes are read first, so a
+// folder, a pipe or a read error is reported like any other unreadable picture.
 SDL_Surface* readPicture(const std::string& path, std::string& failure) {
-    SDL_Surface* picture = toRgba(IMG_Load(path.c_str()));
+    const std::optional<std::string> bytes = FileBytes::read(path, failure);
+    if (!bytes) {
+        return nullptr;
+    }
+    if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        failure = "the file is too large";
+        return nullptr;
+    }
+    SDL_Surface* picture = toRgba(decodePicture(*bytes, path));
     if (!picture) {
         const char* reason = IMG_GetError();
         failure = reason != nullptr && *reason != '\0' ? reason : "not a picture SDL_image reads";

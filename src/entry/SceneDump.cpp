@@ -102,6 +102,7 @@ std::string dumpScene(engine::Engine& engine) {
     json.key("audio").beginObject();
     writeText(json, "music", nameOrNull(audio.currentMusic()));
     json.key("musicPaused").boolean(audio.isMusicPaused());
+    json.key("musicPlaying").boolean(audio.isMusicPlaying());
     json.key("effects").beginArray();
     for (const engine::AudioEngine::JournalEntry& entry : audio.takeJournal()) {
         if (entry.call == "playEffect") {

@@ -27,7 +27,7 @@ TEST_F(SceneDump, DescribesTheLoadingScreen) {
         << dump;
     EXPECT_NE(dump.find(R"("director":{"paused":false,"ended":false,"transition":false})"),
               std::string::npos);
-    EXPECT_TRUE(dump.ends_with(R"("audio":{"music":null,"musicPaused":false,"effects":[]}})"))
+    EXPECT_TRUE(dump.ends_with(R"("audio":{"music":null,"musicPaused":false,"musicPlaying":false,"effects":[]}})"))
         << dump;
 }
 
@@ -37,7 +37,7 @@ TEST_F(SceneDump, ListsTheEffectsPlayedSinceTheLastDump) {
     game.engine().audio().playBackgroundMusic("dot2dot/sounds/dot_intro_speak.mp3", false);
     EXPECT_NE(
         game.dumpScene().find(R"("audio":{"music":"dot2dot/sounds/dot_intro_speak.mp3",)"
-                              R"("musicPaused":false,"effects":["sounds/go_back_button.mp3"]})"),
+                              R"("musicPaused":false,"musicPlaying":true,"effects":["sounds/go_back_button.mp3"]})"),
         std::string::npos);
     EXPECT_NE(game.dumpScene().find(R"("effects":[])"), std::string::npos);
 }
