@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Seeded random sessions over the desktop launcher, with checks after every run.
+
+Each run picks a game (1 to 5), a window size and a seed, writes a session script of random
+events (taps, drags, two fingers, cancels, stray ups, back, pause and resume, context loss) and
+runs the launcher headless on it. Most touches aim at what is on screen: every run dumps the
+scene now and then, and the boxes of its visible sprites and buttons become targets of the runs
+after it. After each run the monkey checks the exit status, sanitizer reports, Java exceptions,
+hangs, and the progress store (never lost, lowered or corrupt; no stray files beside it). A failing
+run prints the seed and the script that reproduces it.
+
+    tools/monkey/monkey.py --build build/asan --events 20000 --seed 1
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZES = [(1280, 800), (640, 400), (320, 200), (1920, 1200), (2560, 1600), (800, 1280),
+         (1024, 768), (2048, 1536), (1366, 768), (480, 320), (3000, 1000)]
+GAMES = [1, 2, 3, 4, 5]
+PROGRESS_KEYS = ("Dots_level", "Ice_level", "Platformer_level", "Mars_level")
+REPORTS = [
+    (re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer"), "sanitizer report"),
+    (re.compile(r"runtime error:"), "undefined behaviour report"),
+    (re.compile(r"Exception in thread|java\.lang\.\w+(Error|Exception)"), "Java exception"),
+    (re.compile(r"A fatal error has been detected"), "JVM crash"),
+    (re.compile(r"stopped by an unexpected error"), "exception inside the library"),
+]
+
+
+def read_store(path):
+    """The stored values, or None when the file is missing; raises ValueError when corrupt."""
+    if not path.exists():
+        return None
+    values = {}
+    for line in path.read_text(encoding="latin-1").splitlines():
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        key, sep, value = line.partition("=")
+        if not sep:
+            raise ValueError(f"line without '=': {line!r}")
+        values[key] = int(value)
+    return values
+
+
+class Targets:
+    """Boxes of what the dumps showed on screen, per game and window size."""
+
+    def __init__(self):
+        self.boxes = {}
+
+    def learn(self, key, dump_file):
+        try:
+            dump = json.loads(Path(dump_file).read_text())
+        except (OSError, ValueError):
+            return
+        found = self.boxes.setdefault(key, [])
+
+        def walk(node):
+            if node is None or not node.get("visible", True):
+                return
+            x, y, w, h = node.get("box", [0, 0, 0, 0])
+            if 0 < w < 4000 and 0 < h < 4000 and (node.get("enabled") is not False):
+                box = (x, y, w, h)
+                if box not in found:
+                    found.append(box)
+            for child in node.get("children", []):
+                walk(child)
+
+        walk(dump.get("scene"))
+        del found[:-400]
+
+    def point(self, key, rng, width, height):
+        found = self.boxes.get(key)
+        if found and rng.random() < 0.7:
+            x, y, w, h = rng.choice(found)
+            return x + rng.random() * w, y + rng.random() * h
+        return rng.uniform(-20, width + 20), rng.uniform(-20, height + 20)
+
+
+def make_script(rng, events, key, targets, width, height, dump_file):
+    lines = []
+    down = set()
+    for index in range(events):
+        if index % 40 == 0:
+            lines.append(f"dump {dump_file}")
+        roll = rng.random()
+        x, y = targets.point(key, rng, width, height)
+        if roll < 0.40:
+            lines.append(f"tap {x:.1f} {y:.1f}")
+        elif roll < 0.55:
+            finger = rng.randint(0, 3)
+            lines.append(f"down {finger} {x:.1f} {y:.1f}")
+            down.add(finger)
+            for _ in range(rng.randint(1, 5)):
+                x, y = targets.point(key, rng, width, height)
+                lines.append(f"move {finger} {x:.1f} {y:.1f}")
+            if rng.random() < 0.2:
+                lines.append(f"cancel {finger}")
+            else:
+                lines.append(f"up {finger} {x:.1f} {y:.1f}")
+            down.discard(finger)
+        elif roll < 0.62:
+            # Two fingers at once, lifted in either order.
+            x2, y2 = targets.point(key, rng, width, height)
+            lines += [f"down 0 {x:.1f} {y:.1f}", f"down 1 {x2:.1f} {y2:.1f}", "frames 1"]
+            order = [0, 1] if rng.random() < 0.5 else [1, 0]
+            lines += [f"up {order[0]} {x:.1f} {y:.1f}", f"up {order[1]} {x2:.1f} {y2:.1f}"]
+        elif roll < 0.66:
+            lines.append(f"up {rng.randint(0, 9)} {x:.1f} {y:.1f}")  # a stray up
+        elif roll < 0.70:
+            # The back key ends the application on most screens, so it mostly comes in play.
+            lines.append("back" if rng.random() < 0.25 else f"wait {rng.choice([0.1, 0.3])}")
+        elif roll < 0.73:
+            lines += ["pause", f"frames {rng.randint(1, 30)}", "resume"]
+        elif roll < 0.75:
+            lines.append("lose-context")
+        else:
+            lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.3, 1])}")
+    lines.append(f"dump {dump_file}")
+    return "\n".join(lines) + "\n"
+
+
+def launcher_command(build, java):
+    return [java, f"-Djava.library.path={build / 'src'}", "-cp", str(build / "host" / "games-host.jar"),
+            "org.tvk.lorin.kestle.sw.DesktopLauncher", "--assets", str(build / "assets")]
+
+
+def sanitizer_environment(build):
+    """The preload and options that let the Java VM run the sanitized library."""
+    cache = (build / "CMakeCache.txt").read_text(errors="replace") if (build / "CMakeCache.txt").exists() else ""
+    if "GAMES_SANITIZE:BOOL=ON" not in cache:
+        return {}
+    asan = subprocess.run(["c++", "-print-file-name=libasan.so"], capture_output=True, text=True).stdout.strip()
+    return {
+        "LD_PRELOAD": asan,
+        # The VM handles its own segmentation faults and keeps memory to its end.
+        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1",
+        "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+    }
+
+
+def run_once(args, run_seed, targets, workdir, base_env, command):
+    rng = random.Random(run_seed)
+    game = rng.choice(args.games)
+    width, height = rng.choice(SIZES)
+    key = (game, width, height)
+    events = min(args.events_per_run, args.remaining)
+    dump_file = workdir / "scene.json"
+    script = make_script(rng, events, key, targets, width, height, dump_file)
+    script_file = workdir / "session.txt"
+    script_file.write_text(script)
+    store_folder = workdir / "store"
+    store = store_folder / "progress.properties"
+    before = read_store(store)
+
+    full = command + [str(game), "--headless", "--size", f"{width}x{height}", "--seed", str(run_seed),
+                      "--script", str(script_file), "--store", str(store)]
+    problems = []
+    try:
+        result = subprocess.run(full, capture_output=True, text=True, errors="replace",
+                                timeout=args.timeout, env=base_env)
+        output = result.stdout + result.stderr
+        if result.returncode != 0:
+            problems.append(f"exit status {result.returncode}")
+    except subprocess.TimeoutExpired as expired:
+        output = (expired.stdout or b"").decode(errors="replace") if isinstance(expired.stdout, bytes) else (expired.stdout or "")
+        problems.append(f"hang: no end within {args.timeout} s")
+    for pattern, what in REPORTS:
+        if pattern.search(output):
+            problems.append(what)
+    try:
+        after = read_store(store)
+        if before is not None and after is None:
+            problems.append("the store was lost")
+        for name, value in (before or {}).items():
+            if (after or {}).get(name, value) < value:
+                problems.append(f"{name} went down from {value} to {after.get(name)}")
+    except ValueError as error:
+        problems.append(f"the store is corrupt: {error}")
+    if store_folder.exists():
+        stray = sorted(p.name for p in store_folder.iterdir() if p.name != store.name)
+        if stray:
+            problems.append(f"stray files beside the store: {stray}")
+    targets.learn(key, dump_file)
+    # A session the game ended (the back key) ran only the commands before its stop.
+    ran = script.splitlines()
+    stop = re.search(r"stopped before .*?:(\d+):", output)
+    if stop:
+        ran = ran[: int(stop.group(1)) - 1]
+    done = sum(1 for line in ran if not line.startswith(("dump", "frames")))
+    return done, problems, full, script, output
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=Path, default=ROOT / "build" / "release",
+                        help="a build folder with the library, the host jar and the assets")
+    parser.add_argument("--events", type=int, default=2000, help="events in all (default 2000)")
+    parser.add_argument("--events-per-run", type=int, default=600)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--games", default="1,2,3,4,5")
+    parser.add_argument("--timeout", type=float, default=600, help="seconds before a run counts as hung")
+    args = parser.parse_args()
+    args.games = [int(g) for g in args.games.split(",")]
+
+    java_home = os.environ.get("JAVA_HOME") or subprocess.run(
+        [str(ROOT / "scripts" / "java-home.sh")], capture_output=True, text=True).stdout.strip()
+    command = launcher_command(args.build.resolve(), str(Path(java_home) / "bin" / "java"))
+    env = dict(os.environ)
+    env.update(sanitizer_environment(args.build.resolve()))
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+
+    targets = Targets()
+    master = random.Random(args.seed)
+    args.remaining = args.events
+    runs = 0
+    with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
+        workdir = Path(scratch)
+        while args.remaining > 0:
+            run_seed = master.randrange(1, 2**31)
+            events, problems, full, script, output = run_once(args, run_seed, targets, workdir, env, command)
+            args.remaining -= events
+            runs += 1
+            if problems:
+                kept = Path(tempfile.mkdtemp(prefix="monkey-failure-"))
+                (kept / "session.txt").write_text(script)
+                (kept / "output.txt").write_text(output)
+                shutil.copytree(workdir / "store", kept / "store", dirs_exist_ok=True) if (workdir / "store").exists() else None
+                print(f"FAIL run {runs} (seed {run_seed}): {'; '.join(problems)}", file=sys.stderr)
+                print("reproduce with:\n  " + " ".join(full).replace(str(workdir / "session.txt"), str(kept / "session.txt")).replace(str(workdir / "store"), str(kept / "store")), file=sys.stderr)
+                print(f"the script ({kept / 'session.txt'}) begins:", file=sys.stderr)
+                print("".join(script.splitlines(keepends=True)[:40]), file=sys.stderr)
+                print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
+                return 1
+    print(f"monkey: {args.events - max(args.remaining, 0)} events in {runs} runs, seed {args.seed}: no fault")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
