@@ -21,13 +21,15 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 SIZES = [(1280, 800), (640, 400), (320, 200), (1920, 1200), (2560, 1600), (800, 1280),
          (1024, 768), (2048, 1536), (1366, 768), (480, 320), (3000, 1000)]
 GAMES = [1, 2, 3, 4, 5]
-PROGRESS_KEYS = ("Dots_level", "Ice_level", "Platformer_level", "Mars_level")
+# What a sanitized build needs in the environment; printed with a failing run's command.
+SANITIZER_ENV = {}
 REPORTS = [
     (re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer"), "sanitizer report"),
     (re.compile(r"runtime error:"), "undefined behaviour report"),
@@ -126,7 +128,7 @@ def make_script(rng, events, key, targets, width, height, dump_file):
         elif roll < 0.75:
             lines.append("lose-context")
         else:
-            lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.3, 1])}")
+            lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.2, 0.5])}")
     lines.append(f"dump {dump_file}")
     return "\n".join(lines) + "\n"
 
@@ -145,17 +147,34 @@ def sanitizer_environment(build):
     return {
         "LD_PRELOAD": asan,
         # The VM handles its own segmentation faults and keeps memory to its end.
-        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1",
+        # The leak check's tracer cannot stop the launcher's many VM threads at exit (it
+        # faults), so leaks are left to the in-process suites, which check them.
+        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0",
         "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
     }
 
 
-def run_once(args, run_seed, targets, workdir, base_env, command):
+def report(run, run_seed, problems, full, script, output, workdir):
+    """Keeps the failing run's script and store and prints how to run it again."""
+    kept = Path(tempfile.mkdtemp(prefix="monkey-failure-"))
+    (kept / "session.txt").write_text(script)
+    (kept / "output.txt").write_text(output)
+    if (workdir / "store-before").exists():
+        shutil.copytree(workdir / "store-before", kept / "store", dirs_exist_ok=True)
+    prefix = "".join(f"{name}={value} " for name, value in sorted(SANITIZER_ENV.items()))
+    again = prefix + " ".join(full).replace(str(workdir), str(kept))
+    print(f"FAIL run {run} (seed {run_seed}): {'; '.join(problems)}", file=sys.stderr)
+    print(f"reproduce with:\n  {again}", file=sys.stderr)
+    print(f"the script ({kept / 'session.txt'}) begins:", file=sys.stderr)
+    print("".join(script.splitlines(keepends=True)[:40]), file=sys.stderr)
+    print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
+
+
+def run_once(args, run_seed, events, targets, workdir, base_env, command):
     rng = random.Random(run_seed)
     game = rng.choice(args.games)
     width, height = rng.choice(SIZES)
     key = (game, width, height)
-    events = min(args.events_per_run, args.remaining)
     dump_file = workdir / "scene.json"
     script = make_script(rng, events, key, targets, width, height, dump_file)
     script_file = workdir / "session.txt"
@@ -163,6 +182,10 @@ def run_once(args, run_seed, targets, workdir, base_env, command):
     store_folder = workdir / "store"
     store = store_folder / "progress.properties"
     before = read_store(store)
+    # What the run starts from, so that a failure can be replayed from the same store.
+    shutil.rmtree(workdir / "store-before", ignore_errors=True)
+    if store_folder.exists():
+        shutil.copytree(store_folder, workdir / "store-before")
 
     full = command + [str(game), "--headless", "--size", f"{width}x{height}", "--seed", str(run_seed),
                       "--script", str(script_file), "--store", str(store)]
@@ -210,6 +233,8 @@ def main():
     parser.add_argument("--events-per-run", type=int, default=600)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--games", default="1,2,3,4,5")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="runs at once (default: one per processor)")
     parser.add_argument("--timeout", type=float, default=600, help="seconds before a run counts as hung")
     args = parser.parse_args()
     args.games = [int(g) for g in args.games.split(",")]
@@ -218,32 +243,45 @@ def main():
         [str(ROOT / "scripts" / "java-home.sh")], capture_output=True, text=True).stdout.strip()
     command = launcher_command(args.build.resolve(), str(Path(java_home) / "bin" / "java"))
     env = dict(os.environ)
-    env.update(sanitizer_environment(args.build.resolve()))
+    SANITIZER_ENV.update(sanitizer_environment(args.build.resolve()))
+    env.update(SANITIZER_ENV)
     env.setdefault("SDL_AUDIODRIVER", "dummy")
 
-    targets = Targets()
-    master = random.Random(args.seed)
-    args.remaining = args.events
-    runs = 0
-    with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
-        workdir = Path(scratch)
-        while args.remaining > 0:
-            run_seed = master.randrange(1, 2**31)
-            events, problems, full, script, output = run_once(args, run_seed, targets, workdir, env, command)
-            args.remaining -= events
-            runs += 1
-            if problems:
-                kept = Path(tempfile.mkdtemp(prefix="monkey-failure-"))
-                (kept / "session.txt").write_text(script)
-                (kept / "output.txt").write_text(output)
-                shutil.copytree(workdir / "store", kept / "store", dirs_exist_ok=True) if (workdir / "store").exists() else None
-                print(f"FAIL run {runs} (seed {run_seed}): {'; '.join(problems)}", file=sys.stderr)
-                print("reproduce with:\n  " + " ".join(full).replace(str(workdir / "session.txt"), str(kept / "session.txt")).replace(str(workdir / "store"), str(kept / "store")), file=sys.stderr)
-                print(f"the script ({kept / 'session.txt'}) begins:", file=sys.stderr)
-                print("".join(script.splitlines(keepends=True)[:40]), file=sys.stderr)
-                print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
-                return 1
-    print(f"monkey: {args.events - max(args.remaining, 0)} events in {runs} runs, seed {args.seed}: no fault")
+    lock = threading.Lock()
+    state = {"remaining": args.events, "runs": 0, "failed": False}
+
+    def worker(index):
+        # Each worker keeps its own store and targets, so its runs follow on each other.
+        targets = Targets()
+        master = random.Random(f"{args.seed}/{index}")
+        with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
+            workdir = Path(scratch)
+            while True:
+                with lock:
+                    if state["failed"] or state["remaining"] <= 0:
+                        return
+                    budget = min(args.events_per_run, state["remaining"])
+                    state["remaining"] -= budget
+                run_seed = master.randrange(1, 2**31)
+                events, problems, full, script, output = run_once(
+                    args, run_seed, budget, targets, workdir, env, command)
+                with lock:
+                    # A session the game ended early gives its unused events back.
+                    state["remaining"] += budget - events
+                    state["runs"] += 1
+                    if problems and not state["failed"]:
+                        state["failed"] = True
+                        report(state["runs"], run_seed, problems, full, script, output, workdir)
+
+    threads = [threading.Thread(target=worker, args=(i,)) for i in range(args.jobs)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if state["failed"]:
+        return 1
+    runs = state["runs"]
+    print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: no fault")
     return 0
 
 
