@@ -22,25 +22,23 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return converted;
 }
 
-// The file name's extension, which SDL_image takes as a hint for formats without a signature.
-std::string extensionOf(const std::string& path) {
-    const auto dot = path.rfind('.');
-    const auto slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return "";
-    }
-    return path.substr(dot + 1);
-}
-
 } // namespace
 
-SDL_Surface* decodePicture(std::string_view bytes, const std::string& nameForType) {
+SDL_Surface* decodePicture(std::string_view bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) {
         return nullptr;
     }
-    const std::string type = extensionOf(nameForType);
-    return IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str());
+    // Only the two formats the games ship: SDL_image's other loaders are reached by a
+    // signature alone and are far less hardened against damaged files.
+    const bool png = IMG_isPNG(source) != 0;
+    const bool jpeg = !png && IMG_isJPG(source) != 0;
+    SDL_Surface* picture = png ? IMG_LoadPNG_RW(source) : jpeg ? IMG_LoadJPG_RW(source) : nullptr;
+    if (!png && !jpeg) {
+        IMG_SetError("not a PNG or JPEG picture");
+    }
+    SDL_RWclose(source);
+    return picture;
 }
 
 namespace {
@@ -56,7 +54,7 @@ SDL_Surface* readPicture(const std::string& path, std::string& failure) {
         failure = "the file is too large";
         return nullptr;
     }
-    SDL_Surface* picture = toRgba(decodePicture(*bytes, path));
+    SDL_Surface* picture = toRgba(decodePicture(*bytes));
     if (!picture) {
         const char* reason = IMG_GetError();
         failure = reason != nullptr && *reason != '\0' ? reason : "not a picture SDL_image reads";

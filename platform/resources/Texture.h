@@ -10,10 +10,9 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Decodes the bytes of a picture file (PNG, JPEG and whatever else SDL_image reads); the
-// extension of `nameForType` is the hint for formats without a signature. Null when the bytes
-// are no picture; the caller frees the surface.
-[[nodiscard]] SDL_Surface* decodePicture(std::string_view bytes, const std::string& nameForType);
+// Decodes the bytes of a PNG or JPEG file, told apart by their signatures. Null when the bytes
+// are neither or damaged (IMG_GetError says why); the caller frees the surface.
+[[nodiscard]] SDL_Surface* decodePicture(std::string_view bytes);
 
 // A picture in memory (RGBA pixels), loaded from a file or made from a surface. A missing or
 // corrupt file gives an empty texture (0 x 0) and a log line. The renderer uploads the pixels
