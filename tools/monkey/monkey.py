@@ -56,31 +56,61 @@ def read_store(path):
 
 
 class Targets:
-    """Boxes of what the dumps showed on screen, per game and window size."""
+    """What the dumps showed on screen, per game and window size (and, in `seen`, every class of
+    node any dump showed).
+
+    Two things are kept: the boxes of visible sprites and enabled buttons (targets for single
+    touches), and states - the commands that led to a dump, with that dump's boxes in the scene's
+    order. A later run may replay such a prefix and then touch the boxes in that order: games
+    place their pieces (all of one size) in the order they are played (dots, numbered floes), so
+    runs get past a level to its end screen and its thumbnails without the monkey knowing any game.
+    """
+
+    seen = set()
 
     def __init__(self):
         self.boxes = {}
+        self.states = {}
 
-    def learn(self, key, dump_file):
-        try:
-            dump = json.loads(Path(dump_file).read_text())
-        except (OSError, ValueError):
-            return
-        found = self.boxes.setdefault(key, [])
+    @staticmethod
+    def _boxes_in_order(dump):
+        found = []
 
         def walk(node):
             if node is None or not node.get("visible", True):
                 return
+            Targets.seen.add(node.get("class", ""))
             x, y, w, h = node.get("box", [0, 0, 0, 0])
-            if 0 < w < 4000 and 0 < h < 4000 and (node.get("enabled") is not False):
-                box = (x, y, w, h)
-                if box not in found:
-                    found.append(box)
+            if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False \
+                    and node.get("class") != "Scene":
+                found.append((x, y, w, h))
             for child in node.get("children", []):
                 walk(child)
 
         walk(dump.get("scene"))
-        del found[:-400]
+        return found
+
+    def learn(self, key, dump_file, prefix):
+        try:
+            dump = json.loads(Path(dump_file).read_text())
+        except (OSError, ValueError):
+            return
+        ordered = self._boxes_in_order(dump)
+        known = self.boxes.setdefault(key, [])
+        for box in ordered:
+            if box not in known:
+                known.append(box)
+        del known[:-400]
+        # The pieces of a level: the largest family of boxes of one size, in the scene's order.
+        sizes = {}
+        for box in ordered:
+            sizes.setdefault((round(box[2]), round(box[3])), []).append(box)
+        family = max(sizes.values(), key=len, default=[])
+        states = self.states.setdefault(key, [])
+        # Replays build on replays; a bound keeps their prefixes short enough to run often.
+        if len(family) >= 3 and len(prefix) <= 3000:
+            states.append((prefix, family[:60]))
+        del states[:-30]
 
     def point(self, key, rng, width, height):
         found = self.boxes.get(key)
@@ -89,13 +119,39 @@ class Targets:
             return x + rng.random() * w, y + rng.random() * h
         return rng.uniform(-20, width + 20), rng.uniform(-20, height + 20)
 
+    def state(self, key, rng):
+        states = self.states.get(key)
+        if not states:
+            return None
+        # Larger families first: a level's pieces outnumber a menu's buttons.
+        return rng.choices(states, weights=[len(family) ** 3 for _, family in states])[0]
 
-def make_script(rng, events, key, targets, width, height, dump_file):
+
+def make_script(rng, events, key, targets, width, height, dump_stem):
+    """The script's lines; each dump line writes DUMP_STEM-N.json."""
     lines = []
-    down = set()
-    for index in range(events):
-        if index % 40 == 0:
-            lines.append(f"dump {dump_file}")
+    dumps = 0
+
+    def dump():
+        nonlocal dumps
+        lines.append(f"dump {dump_stem}-{dumps}.json")
+        dumps += 1
+
+    state = targets.state(key, rng) if rng.random() < 0.5 else None
+    if state:
+        prefix, ordered = state
+        lines += [line for line in prefix if not line.startswith("dump ")]
+        # The dump may have caught a screen as it came in; its pieces take touches after that.
+        lines.append("wait 1")
+        for x, y, w, h in ordered:
+            lines += [f"tap {x + w / 2:.1f} {y + h / 2:.1f}", "wait 0.05"]
+        lines.append("wait 6")  # a level ends some seconds after its last piece
+    start = len(lines)
+    step = 0
+    while len(lines) - start < events:
+        if step % 25 == 0:
+            dump()
+        step += 1
         roll = rng.random()
         x, y = targets.point(key, rng, width, height)
         if roll < 0.40:
@@ -103,7 +159,6 @@ def make_script(rng, events, key, targets, width, height, dump_file):
         elif roll < 0.55:
             finger = rng.randint(0, 3)
             lines.append(f"down {finger} {x:.1f} {y:.1f}")
-            down.add(finger)
             for _ in range(rng.randint(1, 5)):
                 x, y = targets.point(key, rng, width, height)
                 lines.append(f"move {finger} {x:.1f} {y:.1f}")
@@ -111,7 +166,6 @@ def make_script(rng, events, key, targets, width, height, dump_file):
                 lines.append(f"cancel {finger}")
             else:
                 lines.append(f"up {finger} {x:.1f} {y:.1f}")
-            down.discard(finger)
         elif roll < 0.62:
             # Two fingers at once, lifted in either order.
             x2, y2 = targets.point(key, rng, width, height)
@@ -129,8 +183,8 @@ def make_script(rng, events, key, targets, width, height, dump_file):
             lines.append("lose-context")
         else:
             lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.2, 0.5])}")
-    lines.append(f"dump {dump_file}")
-    return "\n".join(lines) + "\n"
+    dump()
+    return lines
 
 
 def launcher_command(build, java):
@@ -175,8 +229,11 @@ def run_once(args, run_seed, events, targets, workdir, base_env, command):
     game = rng.choice(args.games)
     width, height = rng.choice(SIZES)
     key = (game, width, height)
-    dump_file = workdir / "scene.json"
-    script = make_script(rng, events, key, targets, width, height, dump_file)
+    for old in workdir.glob("scene-*.json"):
+        old.unlink()
+    dump_stem = workdir / "scene"
+    lines = make_script(rng, events, key, targets, width, height, dump_stem)
+    script = "\n".join(lines) + "\n"
     script_file = workdir / "session.txt"
     script_file.write_text(script)
     store_folder = workdir / "store"
@@ -215,7 +272,11 @@ def run_once(args, run_seed, events, targets, workdir, base_env, command):
         stray = sorted(p.name for p in store_folder.iterdir() if p.name != store.name)
         if stray:
             problems.append(f"stray files beside the store: {stray}")
-    targets.learn(key, dump_file)
+    for index, line in enumerate(lines):
+        if line.startswith("dump "):
+            dump_file = Path(line[len("dump "):])
+            if dump_file.exists():
+                targets.learn(key, dump_file, lines[:index])
     # A session the game ended (the back key) ran only the commands before its stop.
     ran = script.splitlines()
     stop = re.search(r"stopped before .*?:(\d+):", output)
@@ -282,6 +343,8 @@ def main():
         return 1
     runs = state["runs"]
     print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: no fault")
+    screens = sorted(name for name in Targets.seen if name.endswith(("Layer", "World")) or name.startswith("Game"))
+    print(f"monkey: screens reached: {', '.join(screens)}")
     return 0
 
 
