@@ -102,4 +102,40 @@ TEST(SoundFault, DamagedMusicIsReportedOnceAndNotPlayedHeadless) {
     fs::remove_all(root, ignored);
 }
 
+// A PNG whose chunk claims more bytes than the file holds kept SDL_image reading for ever.
+TEST(PictureFault, APngCutShortInAChunkIsRefusedAtOnce) {
+    const fs::path root =
+        fs::temp_directory_path() / ("picture-fault-" + std::to_string(::getpid()));
+    const fs::path source = GAMES_ASSET_DIR;
+    fs::create_directories(root);
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = root / fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
+    fs::remove(root / "loading.png");
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x02\0\0\0"
+                          "\xfd\xd4\x9a\x73\0\x99\x63\x60tRNS\x0e\0\x01\xb1\x9a\xea\x06",
+                          48);
+    std::ofstream(root / "loading.png", std::ios::binary) << png;
+    {
+        GameHarness game;
+        game.useAssetRoot(root);
+        game.start(2, 320, 200);
+        game.seconds(2);
+        EXPECT_EQ(game.countLogLines("cannot read picture"), 1u);
+        std::size_t reasons = 0;
+        for (const std::string& line : game.logLines()) {
+            reasons += line.find("loading.png: the PNG file is cut short in its tRNS chunk") !=
+                       std::string::npos;
+        }
+        EXPECT_EQ(reasons, 1u);
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
 } // namespace
