@@ -27,7 +27,8 @@ TEST_F(SceneDump, DescribesTheLoadingScreen) {
         << dump;
     EXPECT_NE(dump.find(R"("director":{"paused":false,"ended":false,"transition":false})"),
               std::string::npos);
-    EXPECT_TRUE(dump.ends_with(R"("audio":{"music":null,"musicPaused":false,"musicPlaying":false,"effects":[]}})"))
+    EXPECT_TRUE(dump.ends_with(
+        R"("audio":{"music":null,"musicPaused":false,"musicPlaying":false,"effects":[]}})"))
         << dump;
 }
 
@@ -36,8 +37,9 @@ TEST_F(SceneDump, ListsTheEffectsPlayedSinceTheLastDump) {
     game.engine().audio().playEffect("sounds/go_back_button.mp3");
     game.engine().audio().playBackgroundMusic("dot2dot/sounds/dot_intro_speak.mp3", false);
     EXPECT_NE(
-        game.dumpScene().find(R"("audio":{"music":"dot2dot/sounds/dot_intro_speak.mp3",)"
-                              R"("musicPaused":false,"musicPlaying":true,"effects":["sounds/go_back_button.mp3"]})"),
+        game.dumpScene().find(
+            R"("audio":{"music":"dot2dot/sounds/dot_intro_speak.mp3",)"
+            R"("musicPaused":false,"musicPlaying":true,"effects":["sounds/go_back_button.mp3"]})"),
         std::string::npos);
     EXPECT_NE(game.dumpScene().find(R"("effects":[])"), std::string::npos);
 }
