@@ -44,7 +44,7 @@ bool pngIsWhole(std::string_view bytes, std::string& failure) {
     std::size_t at = signature;
     bool first = true;
     while (true) {
-        if (bytes.size() - at < 12) {
+        if (bytes.size() < at || bytes.size() - at < 12) {
             failure = "the PNG file is cut short";
             return false;
         }
