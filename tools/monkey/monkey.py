@@ -106,10 +106,13 @@ class Targets:
         for box in ordered:
             sizes.setdefault((round(box[2]), round(box[3])), []).append(box)
         family = max(sizes.values(), key=len, default=[])
-        states = self.states.setdefault(key, [])
+        # Layouts scale with the window per axis, so a state of one size replays at any other:
+        # states are kept per game with the size they were seen at.
+        game, width, height = key
+        states = self.states.setdefault(game, [])
         # Replays build on replays; a bound keeps their prefixes short enough to run often.
         if len(family) >= 3 and len(prefix) <= 3000:
-            states.append((prefix, family[:60]))
+            states.append((prefix, family[:60], width, height))
         del states[:-30]
 
     def point(self, key, rng, width, height):
@@ -120,11 +123,25 @@ class Targets:
         return rng.uniform(-20, width + 20), rng.uniform(-20, height + 20)
 
     def state(self, key, rng):
-        states = self.states.get(key)
+        states = self.states.get(key[0])
         if not states:
             return None
         # Larger families first: a level's pieces outnumber a menu's buttons.
-        return rng.choices(states, weights=[len(family) ** 3 for _, family in states])[0]
+        prefix, family, width, height = rng.choices(
+            states, weights=[len(state[1]) ** 3 for state in states])[0]
+        sx, sy = key[1] / width, key[2] / height
+        return ([scaled(line, sx, sy) for line in prefix],
+                [(x * sx, y * sy, w * sx, h * sy) for x, y, w, h in family])
+
+
+def scaled(line, sx, sy):
+    """A script line with its window position scaled per axis."""
+    words = line.split()
+    if words[0] == "tap":
+        return f"tap {float(words[1]) * sx:.1f} {float(words[2]) * sy:.1f}"
+    if words[0] in ("down", "move", "up"):
+        return f"{words[0]} {words[1]} {float(words[2]) * sx:.1f} {float(words[3]) * sy:.1f}"
+    return line
 
 
 def make_script(rng, events, key, targets, width, height, dump_stem):
