@@ -10,7 +10,7 @@ set -uo pipefail
 seconds="${1:-20}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
-targets=(atlas_fuzzer manifest_fuzzer)
+targets=(atlas_fuzzer manifest_fuzzer picture_fuzzer scene_dump_fuzzer)
 JAVA_HOME="$("$root/scripts/java-home.sh")" || exit 1
 export JAVA_HOME
 

@@ -16,8 +16,8 @@ packages=(
     # tests measure the sounds with sox
     fonts-sil-andika libespeak-ng-dev espeak-ng-data sox libsox-fmt-mp3
     # Tests and benchmarks; a virtual display for window runs without a screen; GNU time for
-    # the session figures' peak memory
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time
+    # the session figures' peak memory; Python for the monkey
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time python3
     # OpenGL ES 2 drawing: EGL and GLES headers, and Mesa (llvmpipe: no GPU needed) behind them
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )

@@ -1,12 +1,14 @@
 #include "platform/audio/AudioEngine.h"
 
+#include "platform/audio/SoundFileCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/FileBytes.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -70,12 +72,22 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     musicPaused_ = false;
     musicLoop_ = loop;
     if (!device_) {
-        checkExists(path);
+        musicReadable_ = checkSound(path);
         return;
     }
     Mix_HaltMusic();
     Mix_FreeMusic(device_->music);
+    device_->music = nullptr;
+    // The mixer reads music as it plays, so it opens the file itself; a folder or a pipe
+    // would stall or confuse it.
+    std::string failure;
+    if (!FileBytes::isReadableFile(resolved(path), failure)) {
+        reportMissing(path, failure.c_str());
+        musicReadable_ = false;
+        return;
+    }
     device_->music = Mix_LoadMUS(resolved(path).c_str());
+    musicReadable_ = device_->music != nullptr;
     if (!device_->music) {
         reportMissing(path, Mix_GetError());
         return;
@@ -88,6 +100,7 @@ void AudioEngine::stopBackgroundMusic() {
     music_.clear();
     musicPaused_ = false;
     musicLoop_ = false;
+    musicReadable_ = false;
     if (device_) {
         Mix_HaltMusic();
     }
@@ -112,17 +125,12 @@ void AudioEngine::resumeBackgroundMusic() {
 void AudioEngine::preloadEffect(const std::string& path) {
     record({"preloadEffect", path, false, 0});
     if (!device_) {
-        checkExists(path);
+        checkSound(path);
         return;
     }
-    if (device_->effects.contains(path)) {
-        return;
+    if (!device_->effects.contains(path)) {
+        device_->effects.emplace(path, loadEffect(path));
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(resolved(path).c_str());
-    if (!chunk) {
-        reportMissing(path, Mix_GetError());
-    }
-    device_->effects.emplace(path, chunk);
 }
 
 unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
@@ -131,16 +139,12 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     nextHandle_ = nextHandle_ == ~0U ? 1 : nextHandle_ + 1;
     record({"playEffect", path, loop, handle});
     if (!device_) {
-        checkExists(path);
+        checkSound(path);
         return handle;
     }
     auto found = device_->effects.find(path);
     if (found == device_->effects.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(resolved(path).c_str());
-        if (!chunk) {
-            reportMissing(path, Mix_GetError());
-        }
-        found = device_->effects.emplace(path, chunk).first;
+        found = device_->effects.emplace(path, loadEffect(path)).first;
     }
     if (!found->second) {
         return handle;
@@ -180,11 +184,42 @@ void AudioEngine::reportMissing(const std::string& path, const char* why) {
     }
 }
 
-void AudioEngine::checkExists(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(resolved(path), error)) {
-        reportMissing(path, "no such file");
+bool AudioEngine::checkSound(const std::string& path) {
+    const auto known = checkedSounds_.find(path);
+    if (known != checkedSounds_.end()) {
+        return known->second;
     }
+    std::string failure;
+    const std::optional<std::string> bytes = FileBytes::read(resolved(path), failure);
+    std::optional<std::string> fault =
+        bytes ? soundFileFault(*bytes) : std::optional<std::string>(failure);
+    if (fault) {
+        reportMissing(path, fault->c_str());
+    }
+    checkedSounds_.emplace(path, !fault);
+    return !fault;
+}
+
+Mix_Chunk* AudioEngine::loadEffect(const std::string& path) {
+    std::string failure;
+    const std::optional<std::string> bytes = FileBytes::read(resolved(path), failure);
+    if (!bytes) {
+        reportMissing(path, failure.c_str());
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) {
+        reportMissing(path, Mix_GetError());
+    }
+    return chunk;
+}
+
+bool AudioEngine::isMusicPlaying() const {
+    if (music_.empty() || musicPaused_ || !musicReadable_) {
+        return false;
+    }
+    return !device_ || Mix_PlayingMusic() != 0;
 }
 
 std::vector<AudioEngine::JournalEntry> AudioEngine::takeJournal() {

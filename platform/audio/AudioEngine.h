@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct Mix_Chunk;
+
 namespace engine {
 
 // Background music and sound effects. Every call is also written to a journal that tests and
@@ -39,6 +41,10 @@ class AudioEngine {
     [[nodiscard]] const std::string& currentMusic() const { return music_; }
     [[nodiscard]] bool isMusicPaused() const { return musicPaused_; }
     [[nodiscard]] bool isMusicLooping() const { return musicLoop_; }
+    // Whether music sounds now: named, not paused, its file readable, and (with a device) the
+    // mixer still playing it. Without a device a file counts as readable when its header
+    // passes the check of SoundFileCheck.h.
+    [[nodiscard]] bool isMusicPlaying() const;
 
     void preloadEffect(const std::string& path);
     // Returns a handle of at least 1 for stopEffect.
@@ -59,19 +65,24 @@ class AudioEngine {
   private:
     // Logs a sound file that cannot be read, once per path.
     void reportMissing(const std::string& path, const char* why);
-    // Without a device nothing is read, but a missing file is still reported.
-    void checkExists(const std::string& path);
+    // Without a device nothing decodes the sounds, so each file's header is checked once and
+    // a damaged or missing file is reported; returns whether it passed.
+    bool checkSound(const std::string& path);
+    // Reads and decodes an effect; null (reported) when that fails.
+    Mix_Chunk* loadEffect(const std::string& path);
 
     bool deviceOpen_ = false;
     std::string music_;
     bool musicPaused_ = false;
     bool musicLoop_ = false;
+    bool musicReadable_ = false;
     unsigned nextHandle_ = 1;
     void record(JournalEntry entry);
 
     std::vector<JournalEntry> journal_;
     std::function<std::uint64_t()> frameClock_;
     std::set<std::string> reportedMissing_;
+    std::map<std::string, bool> checkedSounds_;
     struct Device;
     Device* device_ = nullptr;
 };

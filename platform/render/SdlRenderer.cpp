@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -131,7 +133,10 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
             return vertex.color == Color4{255, 255, 255, 255};
         });
     batchFor(upload->texture, untintedOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    appendTriangles(vertices, count);
+    const int longestSide = std::max(texture->width(), texture->height());
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        appendTexturedTriangle(vertices[i], vertices[i + 1], vertices[i + 2], longestSide);
+    }
 }
 
 void SdlRenderer::appendTriangles(const Vertex* vertices, std::size_t count) {
@@ -139,6 +144,86 @@ void SdlRenderer::appendTriangles(const Vertex* vertices, std::size_t count) {
         appendVertex(vertices[i]);
         appendVertex(vertices[i + 1]);
         appendVertex(vertices[i + 2]);
+    }
+}
+
+namespace {
+
+// Whether the texture's axes follow the window's along every edge, as in an upright, unturned
+// picture: then SDL copies the rectangle instead of walking the triangle.
+bool texelsFollowAxes(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto edgeFollows = [](const Vertex& from, const Vertex& to) {
+        const bool movesX = from.position.x != to.position.x;
+        const bool movesY = from.position.y != to.position.y;
+        return movesX == (from.texCoord.x != to.texCoord.x) &&
+               movesY == (from.texCoord.y != to.texCoord.y) && !(movesX && movesY);
+    };
+    // The hypotenuse of an upright half-rectangle moves along both axes.
+    int diagonals = 0;
+    for (const auto& [from, to] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
+        const bool diagonal =
+            from->position.x != to->position.x && from->position.y != to->position.y &&
+            from->texCoord.x != to->texCoord.x && from->texCoord.y != to->texCoord.y;
+        if (diagonal) {
+            ++diagonals;
+        } else if (!edgeFollows(*from, *to)) {
+            return false;
+        }
+    }
+    return diagonals <= 1;
+}
+
+Vertex midpoint(const Vertex& a, const Vertex& b) {
+    const auto mix = [](std::uint8_t p, std::uint8_t q) {
+        return static_cast<std::uint8_t>((static_cast<unsigned>(p) + q + 1) / 2);
+    };
+    return {(a.position + b.position) * 0.5f,
+            (a.texCoord + b.texCoord) * 0.5f,
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)}};
+}
+
+} // namespace
+
+void SdlRenderer::appendTexturedTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
+                                         int textureSide) {
+    // SDL's software renderer walks a turned or slanted textured triangle in 32-bit fixed
+    // point: the triangle's doubled area in half pixels times a texel coordinate overflows
+    // once the triangle is large against its texture (a turned atlas frame at scale 2 read
+    // outside the sheet's pixels). Halving the longest edge keeps each piece well inside the
+    // range; the pieces map the texture exactly as the whole triangle would.
+    const float left = std::min({a.position.x, b.position.x, c.position.x});
+    const float right = std::max({a.position.x, b.position.x, c.position.x});
+    const float bottom = std::min({a.position.y, b.position.y, c.position.y});
+    const float top = std::max({a.position.y, b.position.y, c.position.y});
+    const double fixedPointReach = 4.0 * (static_cast<double>(right - left) + 1) *
+                                   (static_cast<double>(top - bottom) + 1) * textureSide;
+    constexpr double safeReach = 1 << 30;
+    if (accelerated_ || fixedPointReach <= safeReach || texelsFollowAxes(a, b, c)) {
+        appendVertex(a);
+        appendVertex(b);
+        appendVertex(c);
+        return;
+    }
+    const auto lengthSquared = [](const Vertex& p, const Vertex& q) {
+        const Vec2 d = q.position - p.position;
+        return d.x * d.x + d.y * d.y;
+    };
+    const float ab = lengthSquared(a, b);
+    const float bc = lengthSquared(b, c);
+    const float ca = lengthSquared(c, a);
+    if (ab >= bc && ab >= ca) {
+        const Vertex m = midpoint(a, b);
+        appendTexturedTriangle(a, m, c, textureSide);
+        appendTexturedTriangle(m, b, c, textureSide);
+    } else if (bc >= ca) {
+        const Vertex m = midpoint(b, c);
+        appendTexturedTriangle(a, b, m, textureSide);
+        appendTexturedTriangle(a, m, c, textureSide);
+    } else {
+        const Vertex m = midpoint(c, a);
+        appendTexturedTriangle(a, b, m, textureSide);
+        appendTexturedTriangle(m, b, c, textureSide);
     }
 }
 

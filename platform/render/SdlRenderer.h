@@ -48,6 +48,9 @@ class SdlRenderer final : public Renderer {
     [[nodiscard]] SDL_Texture* createTexture(const SDL_Surface& pixels);
     [[nodiscard]] static bool isOpaque(const SDL_Surface& pixels);
     void appendTriangles(const Vertex* vertices, std::size_t count);
+    // Appends one textured triangle, in pieces where SDL's software path could not walk it
+    // whole; `textureSide` is the texture's longer side in pixels.
+    void appendTexturedTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int textureSide);
     void forgetDeadUploads();
     // Fills two triangles that make one upright rectangle of one colour directly: SDL's
     // software renderer would fill it anyway, but always with source-alpha blending.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/FileBytes.h"
 #include "platform/resources/Texture.h"
 
 #include <SDL_ttf.h>
@@ -33,9 +34,18 @@ _TTF_Font* FontCache::font(const std::string& path, int pointSize) {
     if (found != fonts_.end()) {
         return found->second;
     }
-    TTF_Font* opened = TTF_OpenFont(Engine::current().assetPath(path).c_str(), pointSize);
+    // Checked first: SDL_ttf would wait forever on a pipe and report a folder vaguely.
+    const std::string file = Engine::current().assetPath(path);
+    std::string failure;
+    TTF_Font* opened = nullptr;
+    if (FileBytes::isReadableFile(file, failure)) {
+        opened = TTF_OpenFont(file.c_str(), pointSize);
+        if (!opened) {
+            failure = TTF_GetError();
+        }
+    }
     if (!opened && warned_.insert(path).second) {
-        logTagged("engine", "cannot open font %s: %s", path.c_str(), TTF_GetError());
+        logTagged("engine", "cannot open font %s: %s", path.c_str(), failure.c_str());
     }
     // A face that failed stays null in the cache, so it is not tried on every label.
     fonts_.emplace(key, opened);

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/AtlasText.h"
+#include "platform/resources/FileBytes.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -36,14 +35,6 @@ struct FrameEntry {
     Vec2 offset;
     Size originalSize;
 };
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<std::string_view> stringValue(plist_t dict, const char* key) {
     plist_t node = plist_dict_get_item(dict, key);
@@ -169,9 +160,10 @@ std::size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPa
     if (!loadedAtlases_.insert(plistPath).second) {
         return 0;
     }
-    const auto data = readFile(Engine::current().assetPath(plistPath));
+    std::string failure;
+    const auto data = FileBytes::read(Engine::current().assetPath(plistPath), failure);
     if (!data) {
-        return rejectAtlas(plistPath, "cannot read the file");
+        return rejectAtlas(plistPath, "cannot read the file (" + failure + ")");
     }
     return addFramesOfAtlas(plistPath, *data);
 }

@@ -4,10 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Surface;
 
 namespace engine {
+
+// Decodes the bytes of a PNG or JPEG file, told apart by their signatures. Null when the bytes
+// are neither, damaged, cut short or a PNG larger than 16384 pixels a side or 64 million pixels
+// (IMG_GetError says why); the caller frees the surface.
+[[nodiscard]] SDL_Surface* decodePicture(std::string_view bytes);
 
 // A picture in memory (RGBA pixels), loaded from a file or made from a surface. A missing or
 // corrupt file gives an empty texture (0 x 0) and a log line. The renderer uploads the pixels

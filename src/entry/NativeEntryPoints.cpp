@@ -1,6 +1,7 @@
 #include "entry/NativeEntryPoints.h"
 
 #include "app/JavaText.h"
+#include "entry/EntryGuard.h"
 #include "entry/LibraryContext.h"
 #include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
@@ -53,70 +54,77 @@ jstring newStringOrNull(JNIEnv* env, const std::optional<std::string>& text) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    engine::jni::setJavaVM(vm);
-    return JNI_VERSION_1_4;
+    return guardEntry("JNI_OnLoad", static_cast<jint>(JNI_ERR), [&] {
+        engine::jni::setJavaVM(vm);
+        return static_cast<jint>(JNI_VERSION_1_4);
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit(JNIEnv* /*env*/,
                                                                              jobject /*self*/,
                                                                              jint width,
                                                                              jint height) {
-    LibraryContext::instance().surfaceCreated(width, height);
+    guardEntry("nativeInit", [&] { LibraryContext::instance().surfaceCreated(width, height); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(JNIEnv* /*env*/,
                                                                                jobject /*self*/) {
-    LibraryContext::instance().renderFrame();
+    guardEntry("nativeRender", [&] { LibraryContext::instance().renderFrame(); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(
     JNIEnv* env, jobject /*self*/, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    deliverTouches(TouchPhase::Began, env, ids, xs, ys);
+    guardEntry("nativeTouchesBegin", [&] { deliverTouches(TouchPhase::Began, env, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesMove(
     JNIEnv* env, jobject /*self*/, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    deliverTouches(TouchPhase::Moved, env, ids, xs, ys);
+    guardEntry("nativeTouchesMove", [&] { deliverTouches(TouchPhase::Moved, env, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesEnd(
     JNIEnv* env, jobject /*self*/, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    deliverTouches(TouchPhase::Ended, env, ids, xs, ys);
+    guardEntry("nativeTouchesEnd", [&] { deliverTouches(TouchPhase::Ended, env, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesCancel(
     JNIEnv* env, jobject /*self*/, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    deliverTouches(TouchPhase::Cancelled, env, ids, xs, ys);
+    guardEntry("nativeTouchesCancel",
+               [&] { deliverTouches(TouchPhase::Cancelled, env, ids, xs, ys); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeKeyBack(JNIEnv* /*env*/,
                                                                                 jobject /*self*/) {
-    LibraryContext::instance().backKey();
+    guardEntry("nativeKeyBack", [&] { LibraryContext::instance().backKey(); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnPause(JNIEnv* /*env*/,
                                                                                 jobject /*self*/) {
-    LibraryContext::instance().enteredBackground();
+    guardEntry("nativeOnPause", [&] { LibraryContext::instance().enteredBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume(JNIEnv* /*env*/,
                                                                                  jobject /*self*/) {
-    LibraryContext::instance().willEnterForeground();
+    guardEntry("nativeOnResume", [&] { LibraryContext::instance().willEnterForeground(); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
     JNIEnv* env, jclass /*type*/, jstring path) {
-    if (std::optional<std::string> root = JavaText::toUtf8(env, path)) {
-        LibraryContext::instance().engineConfig().assetRoot = *root;
-    }
+    guardEntry("nativeSetAssetRoot", [&] {
+        if (std::optional<std::string> root = JavaText::toUtf8(env, path)) {
+            LibraryContext::instance().engineConfig().assetRoot = *root;
+        }
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(
     JNIEnv* /*env*/, jclass /*type*/, jboolean headless) {
-    engine::EngineConfig& config = LibraryContext::instance().engineConfig();
-    config.headless = headless == JNI_TRUE;
-    // A window on the desktop plays sound; a headless run stays silent.
-    config.audioOutput = !config.headless;
+    guardEntry("nativeSetHeadless", [&] {
+        engine::EngineConfig& config = LibraryContext::instance().engineConfig();
+        config.headless = headless == JNI_TRUE;
+        // A window on the desktop plays sound; a headless run stays silent.
+        config.audioOutput = !config.headless;
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
@@ -141,13 +149,16 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRende
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
     JNIEnv* /*env*/, jclass /*type*/, jdouble seconds) {
-    LibraryContext::instance().engineConfig().fixedStep = seconds;
+    guardEntry("nativeSetFixedStep",
+               [&] { LibraryContext::instance().engineConfig().fixedStep = seconds; });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(JNIEnv* /*env*/,
                                                                                 jclass /*type*/,
                                                                                 jlong seed) {
-    LibraryContext::instance().engineConfig().seed = static_cast<std::uint32_t>(seed);
+    guardEntry("nativeSetSeed", [&] {
+        LibraryContext::instance().engineConfig().seed = static_cast<std::uint32_t>(seed);
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly(
@@ -157,28 +168,34 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWa
 
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(
     JNIEnv* env, jclass /*type*/, jstring pngPath) {
-    const std::optional<std::string> path = JavaText::toUtf8(env, pngPath);
-    return path && LibraryContext::instance().saveScreenshot(*path) ? JNI_TRUE : JNI_FALSE;
+    return guardEntry("nativeSaveScreenshot", static_cast<jboolean>(JNI_FALSE), [&] {
+        const std::optional<std::string> path = JavaText::toUtf8(env, pngPath);
+        return path && LibraryContext::instance().saveScreenshot(*path) ? JNI_TRUE : JNI_FALSE;
+    });
 }
 
 JNIEXPORT jstring JNICALL
 Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene(JNIEnv* env, jclass /*type*/) {
-    return newStringOrNull(env, LibraryContext::instance().dumpScene());
+    return guardEntry("nativeDumpScene", static_cast<jstring>(nullptr),
+                      [&] { return newStringOrNull(env, LibraryContext::instance().dumpScene()); });
 }
 
 JNIEXPORT jstring JNICALL
 Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativePollWindowEvent(JNIEnv* env, jclass /*type*/) {
-    return newStringOrNull(env, LibraryContext::instance().pollWindowEvent());
+    return guardEntry("nativePollWindowEvent", static_cast<jstring>(nullptr), [&] {
+        return newStringOrNull(env, LibraryContext::instance().pollWindowEvent());
+    });
 }
 
 JNIEXPORT jboolean JNICALL
 Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeHasEnded(JNIEnv* /*env*/, jclass /*type*/) {
-    return LibraryContext::instance().hasEnded() ? JNI_TRUE : JNI_FALSE;
+    return guardEntry("nativeHasEnded", static_cast<jboolean>(JNI_FALSE),
+                      [&] { return LibraryContext::instance().hasEnded() ? JNI_TRUE : JNI_FALSE; });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(JNIEnv* /*env*/,
                                                                                  jclass /*type*/) {
-    LibraryContext::shutdown();
+    guardEntry("nativeShutdown", [&] { LibraryContext::shutdown(); });
 }
 
 } // extern "C"

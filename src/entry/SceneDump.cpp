@@ -158,6 +158,7 @@ std::string dumpScene(engine::Engine& engine) {
     json.key("audio").beginObject();
     writeText(json, "music", nameOrNull(audio.currentMusic()));
     json.key("musicPaused").boolean(audio.isMusicPaused());
+    json.key("musicPlaying").boolean(audio.isMusicPlaying());
     const std::vector<engine::AudioEngine::JournalEntry> journal = audio.takeJournal();
     json.key("effects").beginArray();
     for (const engine::AudioEngine::JournalEntry& entry : journal) {

@@ -28,8 +28,9 @@ TEST_F(SceneDump, DescribesTheLoadingScreen) {
         << dump;
     EXPECT_NE(dump.find(R"("director":{"paused":false,"ended":false,"transition":false})"),
               std::string::npos);
-    EXPECT_TRUE(dump.ends_with(R"("audio":{"music":null,"musicPaused":false,"effects":[],)"
-                               R"("callsLeftOut":0,"calls":[]}})"))
+    EXPECT_TRUE(dump.ends_with(
+        R"("audio":{"music":null,"musicPaused":false,"musicPlaying":false,"effects":[],)"
+        R"("callsLeftOut":0,"calls":[]}})"))
         << dump;
 }
 
@@ -44,15 +45,16 @@ TEST_F(SceneDump, ListsTheAudioCallsSinceTheLastDumpInOrderWithTheirFrames) {
     const std::string dump = game.dumpScene();
     const std::string handleText = std::to_string(handle);
     EXPECT_NE(
-        dump.find(R"("audio":{"music":"dot2dot/sounds/dot_intro_speak.mp3","musicPaused":false,)"
-                  R"("effects":["sounds/go_back_button.mp3"],"callsLeftOut":0,"calls":[)"
-                  R"({"call":"playEffect","file":"sounds/go_back_button.mp3","handle":)" +
-                  handleText +
-                  R"(,"frame":3},)"
-                  R"({"call":"playMusic","file":"dot2dot/sounds/dot_intro_speak.mp3",)"
-                  R"("handle":0,"frame":5},)"
-                  R"({"call":"stopEffect","file":null,"handle":)" +
-                  handleText + R"(,"frame":5}]})"),
+        dump.find(
+            R"("audio":{"music":"dot2dot/sounds/dot_intro_speak.mp3","musicPaused":false,)"
+            R"("musicPlaying":true,"effects":["sounds/go_back_button.mp3"],"callsLeftOut":0,"calls":[)"
+            R"({"call":"playEffect","file":"sounds/go_back_button.mp3","handle":)" +
+            handleText +
+            R"(,"frame":3},)"
+            R"({"call":"playMusic","file":"dot2dot/sounds/dot_intro_speak.mp3",)"
+            R"("handle":0,"frame":5},)"
+            R"({"call":"stopEffect","file":null,"handle":)" +
+            handleText + R"(,"frame":5}]})"),
         std::string::npos)
         << dump;
     EXPECT_NE(game.dumpScene().find(R"("effects":[],"callsLeftOut":0,"calls":[])"),

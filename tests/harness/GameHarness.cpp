@@ -57,7 +57,8 @@ void GameHarness::start(int game, int width, int height, std::uint32_t seed) {
     LocalFrame frame(env);
     EXPECT_EQ(JNI_OnLoad(HostJvm::vm(), nullptr), JNI_VERSION_1_4);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetAssetRoot(
-        env, nullptr, JavaText::newString(env, GAMES_ASSET_DIR));
+        env, nullptr,
+        JavaText::newString(env, assetRoot_.empty() ? GAMES_ASSET_DIR : assetRoot_.c_str()));
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadless(env, nullptr, JNI_TRUE);
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
         env, nullptr, drawEveryFrame_ ? JNI_TRUE : JNI_FALSE);

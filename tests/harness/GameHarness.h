@@ -61,6 +61,8 @@ class GameHarness {
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
     // shutdown() and start() with the same game, size and seed.
     void restart();
+    // The asset tree the next start() uses (the generated one when empty).
+    void useAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
     [[nodiscard]] bool isStarted() const { return started_; }
 
     // --- time -----------------------------------------------------------------------------
@@ -134,6 +136,7 @@ class GameHarness {
     enum class TouchPhase { Down, Move, Up, Cancel };
     void touch(TouchPhase phase, int id, engine::Vec2 point);
 
+    std::filesystem::path assetRoot_;
     std::filesystem::path storeFolder_;
     std::filesystem::path storePath_;
     std::vector<std::string> log_;

@@ -10,6 +10,12 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
         String renderer) {
     static final int DEFAULT_WIDTH = 1280;
     static final int DEFAULT_HEIGHT = 800;
+    /**
+     * The widest and tallest window the launcher opens. The software renderer keeps a whole frame
+     * of 4-byte pixels in one block whose size must stay well inside an int; 8192 by 8192 is
+     * 256 MiB, past any screen made today.
+     */
+    static final int MAX_SIDE = 8192;
 
     static final String USAGE = String.join("\n",
             "usage: ./play [GAME] [--size WxH] [--headless] [--script FILE] [--store FILE]",
@@ -17,7 +23,8 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             "              [--renderer gles|software]",
             "  GAME           1 Mars game, 2 dot-to-dot game (default), 3 platformer,"
                     + " 4 coin game, 5 ice floe game",
-            "  --size WxH     window size in pixels (default 1280x800)",
+            "  --size WxH     window size in pixels (default 1280x800, at most "
+                    + MAX_SIDE + " a side)",
             "  --headless     no window: draw offscreen with a fixed step of 1/60 s;"
                     + " needs --script",
             "  --script FILE  run a session script, then end",
@@ -72,8 +79,8 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                     throw new Invalid("--size must be WxH, for example 1280x800, got \"" + size
                             + "\"");
                 }
-                width = positive(parts[0], "--size width");
-                height = positive(parts[1], "--size height");
+                width = side(parts[0], "--size width");
+                height = side(parts[1], "--size height");
             }
             case "--script" -> script = Path.of(value(args, ++i, arg));
             case "--store" -> store = Path.of(value(args, ++i, arg));
@@ -131,15 +138,17 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                 + ", got \"" + text + "\"");
     }
 
-    private static int positive(String text, String name) throws Invalid {
+    private static int side(String text, String name) throws Invalid {
         try {
             int value = Integer.parseInt(text);
-            if (value > 0) {
+            if (value > 0 && value <= MAX_SIDE) {
                 return value;
             }
         } catch (NumberFormatException e) {
             // Reported below.
         }
-        throw new Invalid(name + " must be a whole number above 0, got \"" + text + "\"");
+        throw new Invalid(name + " must be a whole number from 1 to " + MAX_SIDE
+                + " (the largest window the renderer holds), got \"" + SessionScript.echo(text)
+                + "\"");
     }
 }

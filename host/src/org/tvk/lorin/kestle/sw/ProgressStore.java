@@ -1,20 +1,27 @@
 package org.tvk.lorin.kestle.sw;
 
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.UncheckedIOException;
 import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.BasicFileAttributes;
+import java.util.Arrays;
 import java.util.Collections;
+import java.util.List;
 import java.util.Map;
 import java.util.Properties;
 import java.util.SortedMap;
 import java.util.TreeMap;
+import java.util.stream.Stream;
 
 /**
  * The player's progress: whole numbers under string keys ("Dots_level" and the like), kept in a
@@ -24,11 +31,18 @@ import java.util.TreeMap;
  * <p>A file that cannot be read, or that holds a value which is not a whole number, is reported in
  * one log line and the session starts with no progress. The file itself is left untouched until the
  * first change, which first renames it to "progress.properties.broken-N" (the lowest free N) so the
- * player's old data can still be recovered by hand.
+ * player's old data can still be recovered by hand. Only a regular file of at most {@link
+ * #MAX_FILE_BYTES} is read: anything larger, a pipe or a device would stall or exhaust the launcher,
+ * so it counts as unreadable too. A leading UTF-8 byte order mark, which editors add, is dropped.
+ *
+ * <p>A save that was cut short (the process killed) can leave its temporary file beside the store;
+ * opening the store removes such files.
  */
 final class ProgressStore {
     static final String FOLDER_NAME = "games-collection";
     static final String FILE_NAME = "progress.properties";
+    /** The most a store file may hold: a few dozen keys need well under a kilobyte. */
+    static final int MAX_FILE_BYTES = 1 << 20;
 
     private static final String HEADER =
             "# Unlocked levels per game of the collection, written by the desktop host.\n";
@@ -50,6 +64,7 @@ final class ProgressStore {
     /** Opens the store kept in the given file; a missing file is an empty store. */
     static ProgressStore open(Path file) {
         ProgressStore store = new ProgressStore(file.toAbsolutePath());
+        store.removeStaleTemporaries();
         store.load();
         return store;
     }
@@ -93,7 +108,7 @@ final class ProgressStore {
             return;
         }
         try {
-            values.putAll(read(file));
+            values.putAll(parse(readBounded(file)));
         } catch (NoSuchFileException e) {
             // Gone between the check and the read: a fresh store, like a missing file.
         } catch (IOException e) {
@@ -110,11 +125,39 @@ final class ProgressStore {
                 + " before anything is saved");
     }
 
-    private static Map<String, Integer> read(Path file) throws IOException {
-        Properties properties = new Properties();
-        try (InputStream in = Files.newInputStream(file)) {
-            properties.load(in);
+    /**
+     * The file's bytes without a leading byte order mark. Only a regular file is opened: opening a
+     * named pipe would wait for a writer forever.
+     */
+    private static byte[] readBounded(Path file) throws IOException {
+        BasicFileAttributes attributes = Files.readAttributes(file, BasicFileAttributes.class);
+        if (!attributes.isRegularFile()) {
+            throw new IllegalArgumentException(
+                    attributes.isDirectory() ? "it is a folder" : "it is not a regular file");
         }
+        if (attributes.size() > MAX_FILE_BYTES) {
+            throw new IllegalArgumentException(tooLarge());
+        }
+        byte[] content;
+        try (InputStream in = Files.newInputStream(file)) {
+            // The file may have grown since its size was read.
+            content = in.readNBytes(MAX_FILE_BYTES + 1);
+        }
+        if (content.length > MAX_FILE_BYTES) {
+            throw new IllegalArgumentException(tooLarge());
+        }
+        boolean marked = content.length >= 3 && (content[0] & 0xff) == 0xef
+                && (content[1] & 0xff) == 0xbb && (content[2] & 0xff) == 0xbf;
+        return marked ? Arrays.copyOfRange(content, 3, content.length) : content;
+    }
+
+    private static String tooLarge() {
+        return "it is larger than " + (MAX_FILE_BYTES >> 20) + " MiB";
+    }
+
+    private static Map<String, Integer> parse(byte[] content) throws IOException {
+        Properties properties = new Properties();
+        properties.load(new ByteArrayInputStream(content));
         Map<String, Integer> read = new TreeMap<>();
         for (String key : properties.stringPropertyNames()) {
             String text = properties.getProperty(key).trim();
@@ -182,6 +225,58 @@ final class ProgressStore {
                     StandardCopyOption.REPLACE_EXISTING);
         } finally {
             Files.deleteIfExists(temporary);
+        }
+        syncFolder(folder);
+    }
+
+    /** Makes the rename itself durable: until the folder is flushed a power cut may undo it. */
+    private static void syncFolder(Path folder) {
+        try (FileChannel channel = FileChannel.open(folder, StandardOpenOption.READ)) {
+            channel.force(true);
+        } catch (IOException e) {
+            // Some file systems cannot flush a folder; the new file is still complete on disk.
+        }
+    }
+
+    private void reportUnlisted(String why) {
+        HostLog.line("cannot look for stale temporary files beside " + file + " (" + why + ")");
+    }
+
+    /** Whether name is one a save of this store gives its temporary file. */
+    private boolean isTemporaryName(String name) {
+        String prefix = file.getFileName() + ".";
+        return name.startsWith(prefix) && name.endsWith(".tmp")
+                && name.length() > prefix.length() + ".tmp".length();
+    }
+
+    /**
+     * Removes the temporary files that saves cut short left beside the store; only regular files
+     * named as a save names them are touched.
+     */
+    private void removeStaleTemporaries() {
+        Path folder = file.getParent();
+        if (folder == null || !Files.isDirectory(folder)) {
+            return;
+        }
+        List<Path> stale;
+        try (Stream<Path> entries = Files.list(folder)) {
+            stale = entries.filter(entry -> isTemporaryName(entry.getFileName().toString()))
+                    .filter(entry -> Files.isRegularFile(entry, LinkOption.NOFOLLOW_LINKS))
+                    .toList();
+        } catch (IOException e) {
+            reportUnlisted(HostLog.reason(e));
+            return;
+        } catch (UncheckedIOException e) {
+            reportUnlisted(HostLog.reason(e.getCause()));
+            return;
+        }
+        for (Path entry : stale) {
+            try {
+                Files.deleteIfExists(entry);
+            } catch (IOException e) {
+                HostLog.line("cannot remove the stale temporary file " + entry + " ("
+                        + HostLog.reason(e) + ")");
+            }
         }
     }
 

@@ -1,6 +1,11 @@
 package org.tvk.lorin.kestle.sw;
 
 import java.io.IOException;
+import java.io.InputStream;
+import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
@@ -44,15 +49,95 @@ final class SessionScript {
         this.steps = List.copyOf(steps);
     }
 
-    /** Reads and checks the script file. */
+    /** The longest wait a script may ask for, in seconds of game time: a day. */
+    static final double MAX_WAIT_SECONDS = 86_400;
+    /** The most frames one command may run: a day of game time at 60 frames a second. */
+    static final long MAX_FRAMES = 86_400L * 60;
+    /** The largest script read, so an endless file cannot exhaust the launcher. */
+    static final int MAX_SCRIPT_BYTES = 64 << 20;
+    /** How much of a word a message repeats before it is cut. */
+    static final int ECHO_LIMIT = 40;
+
+    /**
+     * Reads and checks the script file. It is UTF-8 text; a leading byte order mark is dropped. A
+     * script may come through a pipe, so any readable file is taken.
+     */
     static SessionScript read(Path file) throws Invalid {
-        List<String> lines;
-        try {
-            lines = Files.readAllLines(file, StandardCharsets.UTF_8);
+        byte[] content;
+        try (InputStream in = Files.newInputStream(file)) {
+            content = in.readNBytes(MAX_SCRIPT_BYTES + 1);
         } catch (IOException e) {
             throw new Invalid(file + ": cannot be read (" + HostLog.reason(e) + ")");
         }
-        return parse(file.toString(), lines);
+        if (content.length > MAX_SCRIPT_BYTES) {
+            throw new Invalid(file + ": is larger than " + (MAX_SCRIPT_BYTES >> 20)
+                    + " MiB; split it into several scripts");
+        }
+        return parse(file.toString(), decodeLines(file.toString(), content));
+    }
+
+    /** The lines of UTF-8 text, split where Files.readAllLines splits them (\n, \r, \r\n). */
+    private static List<String> decodeLines(String name, byte[] content) throws Invalid {
+        int start = content.length >= 3 && (content[0] & 0xff) == 0xef
+                        && (content[1] & 0xff) == 0xbb && (content[2] & 0xff) == 0xbf
+                ? 3
+                : 0;
+        List<String> lines = new ArrayList<>();
+        int lineStart = start;
+        for (int i = start; i <= content.length; i++) {
+            boolean end = i == content.length;
+            if (!end && content[i] != '\n' && content[i] != '\r') {
+                continue;
+            }
+            if (end && lineStart == content.length && !lines.isEmpty()) {
+                break;
+            }
+            lines.add(decodeLine(name, lines.size() + 1, content, lineStart, i));
+            if (!end && content[i] == '\r' && i + 1 < content.length && content[i + 1] == '\n') {
+                i++;
+            }
+            lineStart = i + 1;
+        }
+        return lines;
+    }
+
+    private static String decodeLine(String name, int line, byte[] content, int from, int to)
+            throws Invalid {
+        CharsetDecoder decoder = StandardCharsets.UTF_8.newDecoder()
+                .onMalformedInput(CodingErrorAction.REPORT)
+                .onUnmappableCharacter(CodingErrorAction.REPORT);
+        ByteBuffer bytes = ByteBuffer.wrap(content, from, to - from);
+        try {
+            return decoder.decode(bytes).toString();
+        } catch (CharacterCodingException e) {
+            int column = bytes.position() - from + 1;
+            throw new Invalid(name + ":" + line + ": not UTF-8 text (byte 0x"
+                    + String.format("%02X", content[bytes.position()] & 0xff) + " at byte "
+                    + column + " of the line)");
+        }
+    }
+
+    /**
+     * A word as a message repeats it: control characters written as \\uXXXX, and cut after
+     * {@link #ECHO_LIMIT} characters.
+     */
+    static String echo(String word) {
+        StringBuilder out = new StringBuilder();
+        int shown = 0;
+        for (int i = 0; i < word.length(); i++) {
+            if (shown == ECHO_LIMIT) {
+                out.append("... (").append(word.length()).append(" characters)");
+                break;
+            }
+            char c = word.charAt(i);
+            if (Character.isISOControl(c)) {
+                out.append(String.format("\\u%04x", (int) c));
+            } else {
+                out.append(c);
+            }
+            shown++;
+        }
+        return out.toString();
     }
 
     /** Checks the lines of a script called name (used in messages). */
@@ -99,13 +184,23 @@ final class SessionScript {
             args.expect("SECONDS");
             double seconds = args.number(1, "SECONDS");
             if (seconds < 0) {
-                throw new IllegalArgumentException("SECONDS must not be negative, got " + words[1]);
+                throw new IllegalArgumentException(
+                        "SECONDS must not be negative, got " + echo(words[1]));
+            }
+            if (seconds > MAX_WAIT_SECONDS) {
+                throw new IllegalArgumentException("SECONDS must be at most "
+                        + (long) MAX_WAIT_SECONDS + " (a day of game time), got " + echo(words[1]));
             }
             return new ScriptCommand.Wait(seconds);
         }
         case "frames":
             args.expect("N");
-            return new ScriptCommand.Frames(args.wholeNumber(1, "N"));
+            long frames = args.wholeNumber(1, "N");
+            if (frames > MAX_FRAMES) {
+                throw new IllegalArgumentException("N must be at most " + MAX_FRAMES
+                        + " (a day of game time at 60 frames a second), got " + echo(words[1]));
+            }
+            return new ScriptCommand.Frames(frames);
         case "tap":
             args.expect("X", "Y");
             return new ScriptCommand.Tap(args.coordinate(1, "X"), args.coordinate(2, "Y"));
@@ -146,7 +241,7 @@ final class SessionScript {
             args.expect();
             return new ScriptCommand.Quit();
         default:
-            throw new IllegalArgumentException("unknown command \"" + verb + "\"");
+            throw new IllegalArgumentException("unknown command \"" + echo(verb) + "\"");
         }
     }
 
@@ -194,7 +289,7 @@ final class SessionScript {
             double value = NUMBER.matcher(word).matches() ? Double.parseDouble(word) : Double.NaN;
             if (!Double.isFinite(value)) {
                 throw new IllegalArgumentException(
-                        name + " must be a number, got \"" + word + "\"");
+                        name + " must be a number, got \"" + echo(word) + "\"");
             }
             return value;
         }
@@ -202,7 +297,8 @@ final class SessionScript {
         float coordinate(int index, String name) {
             float value = (float) number(index, name);
             if (!Float.isFinite(value)) {
-                throw new IllegalArgumentException(name + " is out of range: " + words[index]);
+                throw new IllegalArgumentException(
+                        name + " is out of range: " + echo(words[index]));
             }
             return value;
         }
@@ -211,12 +307,12 @@ final class SessionScript {
             String word = words[index];
             if (!WHOLE_NUMBER.matcher(word).matches()) {
                 throw new IllegalArgumentException(
-                        name + " must be a whole number, got \"" + word + "\"");
+                        name + " must be a whole number, got \"" + echo(word) + "\"");
             }
             try {
                 return Long.parseLong(word);
             } catch (NumberFormatException e) {
-                throw new IllegalArgumentException(name + " is out of range: " + word);
+                throw new IllegalArgumentException(name + " is out of range: " + echo(word));
             }
         }
 
@@ -235,7 +331,7 @@ final class SessionScript {
         int id(int index) {
             long id = wholeNumber(index, "ID");
             if (id > Integer.MAX_VALUE) {
-                throw new IllegalArgumentException("ID is out of range: " + words[index]);
+                throw new IllegalArgumentException("ID is out of range: " + echo(words[index]));
             }
             return (int) id;
         }

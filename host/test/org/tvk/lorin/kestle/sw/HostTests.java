@@ -21,6 +21,7 @@ public final class HostTests {
         SessionTests.run(check);
         LauncherTests.run(check);
         JsonTests.run(check);
+        RandomInputTests.run(check, 5_000, 1);
         check.cleanUp();
         System.exit(check.summary() ? 0 : 1);
     }

@@ -38,6 +38,8 @@ final class LauncherTests {
                         false, "software")},
             {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true,
                     false, false, "gles")},
+            {"--size 8192x1", new LauncherOptions(2, 8192, 1, false, null, null, null, null, false,
+                    false, false, "gles")},
         };
         for (Object[] c : cases) {
             try {
@@ -55,8 +57,14 @@ final class LauncherTests {
             {"dots", "GAME must be a number from 1 to 5, got \"dots\""},
             {"2 3", "only one GAME may be given, got 2 and 3"},
             {"--size 640", "--size must be WxH, for example 1280x800, got \"640\""},
-            {"--size 640x", "--size height must be a whole number above 0, got \"\""},
-            {"--size 0x480", "--size width must be a whole number above 0, got \"0\""},
+            {"--size 640x", "--size height must be a whole number from 1 to 8192 (the largest"
+                    + " window the renderer holds), got \"\""},
+            {"--size 0x480", "--size width must be a whole number from 1 to 8192 (the largest"
+                    + " window the renderer holds), got \"0\""},
+            {"--size 30000x30000", "--size width must be a whole number from 1 to 8192 (the"
+                    + " largest window the renderer holds), got \"30000\""},
+            {"--size 8192x16385", "--size height must be a whole number from 1 to 8192 (the"
+                    + " largest window the renderer holds), got \"16385\""},
             {"--size 1x1 --size 2x2", "--size is given twice"},
             {"--seed 1.5", "--seed must be a whole number, got \"1.5\""},
             {"--store", "--store needs a value"},

@@ -2,9 +2,14 @@ package org.tvk.lorin.kestle.sw;
 
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.RandomAccessFile;
 import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
@@ -19,6 +24,94 @@ final class ProgressStoreTests {
         check.group("store write failure", () -> writeFailure(check));
         check.group("unreadable store", () -> unreadableStores(check));
         check.group("store location", () -> defaultLocation(check));
+        check.group("store that is not a small regular file", () -> oddFiles(check));
+        check.group("store with a byte order mark", () -> byteOrderMark(check));
+        check.group("stale temporary files of the store", () -> staleTemporaries(check));
+    }
+
+    /**
+     * Each makes what stands at the store's path and names what the report says. A huge file, an
+     * endless device or a pipe with no writer must neither exhaust nor stall the launcher.
+     */
+    private static void oddFiles(Check check) {
+        record Case(String name, String reason, Maker maker) {}
+        List<Case> cases = List.of(
+                new Case("a 3 GB sparse file", "larger than 1 MiB", file -> {
+                    try (RandomAccessFile sparse = new RandomAccessFile(file.toFile(), "rw")) {
+                        sparse.setLength(3L << 30);
+                    }
+                }),
+                new Case("a file just over 1 MiB", "larger than 1 MiB",
+                        file -> Files.write(file, new byte[ProgressStore.MAX_FILE_BYTES + 1])),
+                new Case("a link to /dev/zero", "not a regular file",
+                        file -> Files.createSymbolicLink(file, Path.of("/dev/zero"))),
+                new Case("a named pipe", "not a regular file", file -> {
+                    Process mkfifo = new ProcessBuilder("mkfifo", file.toString()).start();
+                    if (mkfifo.waitFor() != 0) {
+                        throw new IOException("mkfifo failed");
+                    }
+                }));
+        for (Case c : cases) {
+            Path folder = check.folder();
+            Path file = folder.resolve(ProgressStore.FILE_NAME);
+            try {
+                c.maker().make(file);
+            } catch (IOException | InterruptedException e) {
+                check.that(false, c.name() + ": cannot be made (" + e + ")");
+                continue;
+            }
+            ProgressStore[] opened = new ProgressStore[1];
+            List<String> log = Check.logOf(() -> {
+                opened[0] = ProgressStore.open(file);
+                opened[0].set("Dots_level", 2);
+            });
+            check.that(log.size() == 1 && log.get(0).contains(c.reason()),
+                    c.name() + ": one line that says why " + log);
+            check.equal(2, ProgressStore.open(file).get("Dots_level", 0),
+                    c.name() + ": the session starts afresh and saves");
+            check.that(Files.exists(folder.resolve(ProgressStore.FILE_NAME + ".broken-1"),
+                               LinkOption.NOFOLLOW_LINKS),
+                    c.name() + ": what stood there is kept aside");
+        }
+    }
+
+    private interface Maker {
+        void make(Path file) throws IOException, InterruptedException;
+    }
+
+    private static void byteOrderMark(Check check) {
+        Path folder = check.folder();
+        Path file = folder.resolve(ProgressStore.FILE_NAME);
+        try {
+            Files.write(file, "\ufeffDots_level=7\nIce_level=2\n".getBytes(StandardCharsets.UTF_8));
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        ProgressStore[] opened = new ProgressStore[1];
+        List<String> log = Check.logOf(() -> opened[0] = ProgressStore.open(file));
+        check.equal(Map.of("Dots_level", 7, "Ice_level", 2), opened[0].snapshot(),
+                "the mark is dropped and the first key keeps its value");
+        check.equal(List.of(), log, "a marked store reads without a report");
+    }
+
+    private static void staleTemporaries(Check check) {
+        Path folder = check.folder();
+        Path file = folder.resolve(ProgressStore.FILE_NAME);
+        Check.write(file, "Dots_level=4\n");
+        List<String> others = List.of("notes.tmp", ProgressStore.FILE_NAME + ".broken-1",
+                ProgressStore.FILE_NAME + ".tmp", "other.properties.123.tmp");
+        for (String name : others) {
+            Check.write(folder.resolve(name), "keep");
+        }
+        Check.write(folder.resolve(ProgressStore.FILE_NAME + ".8812345.tmp"), "Dots_level=");
+        Check.write(folder.resolve(ProgressStore.FILE_NAME + ".1.tmp"), "");
+        ProgressStore store = ProgressStore.open(file);
+        List<String> expected = new ArrayList<>(others);
+        expected.add(ProgressStore.FILE_NAME);
+        Collections.sort(expected);
+        check.equal(expected, Check.names(folder),
+                "the leftovers of cut saves are gone, every other file stays");
+        check.equal(4, store.get("Dots_level", 0), "the store itself is read as before");
     }
 
     private static void survivesRestart(Check check) {

@@ -1,5 +1,10 @@
 package org.tvk.lorin.kestle.sw;
 
+import java.io.IOException;
+import java.io.UncheckedIOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.List;
 
 final class SessionScriptTests {
@@ -9,6 +14,45 @@ final class SessionScriptTests {
         check.group("good script lines", () -> goodLines(check));
         check.group("bad script lines", () -> badLines(check));
         check.group("script line numbers", () -> lineNumbers(check));
+        check.group("script files", () -> scriptFiles(check));
+    }
+
+    /** Each case: the file's bytes, then the message that rejects it (null: it reads). */
+    private static void scriptFiles(Check check) {
+        Object[][] cases = {
+            {bytes(0xef, 0xbb, 0xbf, 'w', 'a', 'i', 't', ' ', '1', '\n'), null},
+            {bytes('w', 'a', 'i', 't', ' ', '1', '\r', '\n', 'q', 'u', 'i', 't'), null},
+            {bytes('w', 'a', 'i', 't', ' ', '1', '\n', 't', 'a', 'p', ' ', 0xff, '\n'),
+                ":2: not UTF-8 text (byte 0xFF at byte 5 of the line)"},
+            {bytes('#', ' ', 0xc3, '\n'), ":1: not UTF-8 text (byte 0xC3 at byte 3 of the line)"},
+            {bytes('\r', '\r', 0x80), ":3: not UTF-8 text (byte 0x80 at byte 1 of the line)"},
+        };
+        for (Object[] c : cases) {
+            Path file = check.folder().resolve("play.session");
+            byte[] content = (byte[]) c[0];
+            try {
+                Files.write(file, content);
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+            String expected = c[1] == null ? null : file + (String) c[1];
+            try {
+                SessionScript script = SessionScript.read(file);
+                check.equal(expected, null, "script " + Arrays.toString(content) + " reads");
+                check.equal(new ScriptCommand.Wait(1), script.steps().get(0).command(),
+                        "the first line of " + Arrays.toString(content));
+            } catch (SessionScript.Invalid e) {
+                check.equal(expected, e.getMessage(), "script " + Arrays.toString(content));
+            }
+        }
+    }
+
+    private static byte[] bytes(int... values) {
+        byte[] out = new byte[values.length];
+        for (int i = 0; i < values.length; i++) {
+            out[i] = (byte) values[i];
+        }
+        return out;
     }
 
     private static void goodLines(Check check) {
@@ -79,6 +123,16 @@ final class SessionScriptTests {
             {"shot a\u0000b.png",
                 "s:1: FILE.png is not a usable file name (Nul character not allowed)"},
             {"dump \u0000", "s:1: FILE.json is not a usable file name (Nul character not allowed)"},
+            {"wait 86400.5", "s:1: SECONDS must be at most 86400 (a day of game time), got 86400.5"},
+            {"wait 1e18", "s:1: SECONDS must be at most 86400 (a day of game time), got 1e18"},
+            {"frames 5184001", "s:1: N must be at most 5184000 (a day of game time at 60 frames a"
+                    + " second), got 5184001"},
+            {"frames 9223372036854775807", "s:1: N must be at most 5184000 (a day of game time at"
+                    + " 60 frames a second), got 9223372036854775807"},
+            {"j\u0001mp\u001b[2J", "s:1: unknown command \"j\\u0001mp\\u001b[2J\""},
+            {"tap 1 " + "9".repeat(5000), "s:1: Y must be a number, got \"" + "9".repeat(40)
+                    + "... (5000 characters)\""},
+            {"x".repeat(41), "s:1: unknown command \"" + "x".repeat(40) + "... (41 characters)\""},
         };
         for (String[] c : cases) {
             try {

@@ -1,0 +1,369 @@
+#!/usr/bin/env python3
+"""Seeded random sessions over the desktop launcher, with checks after every run.
+
+Each run picks a game (1 to 5), a window size and a seed, writes a session script of random
+events (taps, drags, two fingers, cancels, stray ups, back, pause and resume, context loss) and
+runs the launcher headless on it. Most touches aim at what is on screen: every run dumps the
+scene now and then, and the boxes of its visible sprites and buttons become targets of the runs
+after it. After each run the monkey checks the exit status, sanitizer reports, Java exceptions,
+hangs, and the progress store (never lost, lowered or corrupt; no stray files beside it). A failing
+run prints the seed and the script that reproduces it.
+
+    tools/monkey/monkey.py --build build/asan --events 20000 --seed 1
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZES = [(1280, 800), (640, 400), (320, 200), (1920, 1200), (2560, 1600), (800, 1280),
+         (1024, 768), (2048, 1536), (1366, 768), (480, 320), (3000, 1000)]
+GAMES = [1, 2, 3, 4, 5]
+# What a sanitized build needs in the environment; printed with a failing run's command.
+SANITIZER_ENV = {}
+REPORTS = [
+    (re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer"), "sanitizer report"),
+    (re.compile(r"runtime error:"), "undefined behaviour report"),
+    (re.compile(r"Exception in thread|java\.lang\.\w+(Error|Exception)"), "Java exception"),
+    (re.compile(r"A fatal error has been detected"), "JVM crash"),
+    (re.compile(r"stopped by an unexpected error"), "exception inside the library"),
+]
+
+
+def read_store(path):
+    """The stored values, or None when the file is missing; raises ValueError when corrupt."""
+    if not path.exists():
+        return None
+    values = {}
+    for line in path.read_text(encoding="latin-1").splitlines():
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        key, sep, value = line.partition("=")
+        if not sep:
+            raise ValueError(f"line without '=': {line!r}")
+        values[key] = int(value)
+    return values
+
+
+class Targets:
+    """What the dumps showed on screen, per game and window size (and, in `seen`, every class of
+    node any dump showed).
+
+    Two things are kept: the boxes of visible sprites and enabled buttons (targets for single
+    touches), and states - the commands that led to a dump, with that dump's boxes in the scene's
+    order. A later run may replay such a prefix and then touch the boxes in that order: games
+    place their pieces (all of one size) in the order they are played (dots, numbered floes), so
+    runs get past a level to its end screen and its thumbnails without the monkey knowing any game.
+    """
+
+    seen = set()
+
+    def __init__(self):
+        self.boxes = {}
+        self.states = {}
+
+    @staticmethod
+    def _boxes_in_order(dump):
+        found = []
+
+        def walk(node):
+            if node is None or not node.get("visible", True):
+                return
+            Targets.seen.add(node.get("class", ""))
+            x, y, w, h = node.get("box", [0, 0, 0, 0])
+            if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False \
+                    and node.get("class") != "Scene":
+                found.append((x, y, w, h))
+            for child in node.get("children", []):
+                walk(child)
+
+        walk(dump.get("scene"))
+        return found
+
+    def learn(self, key, dump_file, prefix):
+        try:
+            dump = json.loads(Path(dump_file).read_text())
+        except (OSError, ValueError):
+            return
+        ordered = self._boxes_in_order(dump)
+        known = self.boxes.setdefault(key, [])
+        for box in ordered:
+            if box not in known:
+                known.append(box)
+        del known[:-400]
+        # The pieces of a level: the largest family of boxes of one size, in the scene's order.
+        sizes = {}
+        for box in ordered:
+            sizes.setdefault((round(box[2]), round(box[3])), []).append(box)
+        family = max(sizes.values(), key=len, default=[])
+        # Layouts scale with the window per axis, so a state of one size replays at any other:
+        # states are kept per game with the size they were seen at.
+        game, width, height = key
+        states = self.states.setdefault(game, [])
+        # Replays build on replays; a bound keeps their prefixes short enough to run often.
+        if len(family) >= 3 and len(prefix) <= 3000:
+            states.append((prefix, family[:60], width, height))
+        del states[:-30]
+
+    def point(self, key, rng, width, height):
+        found = self.boxes.get(key)
+        if found and rng.random() < 0.7:
+            x, y, w, h = rng.choice(found)
+            return x + rng.random() * w, y + rng.random() * h
+        return rng.uniform(-20, width + 20), rng.uniform(-20, height + 20)
+
+    def state(self, key, rng):
+        states = self.states.get(key[0])
+        if not states:
+            return None
+        # Larger families first: a level's pieces outnumber a menu's buttons.
+        prefix, family, width, height = rng.choices(
+            states, weights=[len(state[1]) ** 3 for state in states])[0]
+        sx, sy = key[1] / width, key[2] / height
+        return ([scaled(line, sx, sy) for line in prefix],
+                [(x * sx, y * sy, w * sx, h * sy) for x, y, w, h in family])
+
+
+def scaled(line, sx, sy):
+    """A script line with its window position scaled per axis."""
+    words = line.split()
+    if words[0] == "tap":
+        return f"tap {float(words[1]) * sx:.1f} {float(words[2]) * sy:.1f}"
+    if words[0] in ("down", "move", "up"):
+        return f"{words[0]} {words[1]} {float(words[2]) * sx:.1f} {float(words[3]) * sy:.1f}"
+    return line
+
+
+def make_script(rng, events, key, targets, width, height, dump_stem):
+    """The script's lines; each dump line writes DUMP_STEM-N.json."""
+    lines = []
+    dumps = 0
+
+    def dump():
+        nonlocal dumps
+        lines.append(f"dump {dump_stem}-{dumps}.json")
+        dumps += 1
+
+    state = targets.state(key, rng) if rng.random() < 0.5 else None
+    if state:
+        prefix, ordered = state
+        lines += [line for line in prefix if not line.startswith("dump ")]
+        # The dump may have caught a screen as it came in; its pieces take touches after that.
+        lines.append("wait 1")
+        for x, y, w, h in ordered:
+            lines += [f"tap {x + w / 2:.1f} {y + h / 2:.1f}", "wait 0.05"]
+        lines.append("wait 6")  # a level ends some seconds after its last piece
+    start = len(lines)
+    step = 0
+    while len(lines) - start < events:
+        if step % 25 == 0:
+            dump()
+        step += 1
+        roll = rng.random()
+        x, y = targets.point(key, rng, width, height)
+        if roll < 0.40:
+            lines.append(f"tap {x:.1f} {y:.1f}")
+        elif roll < 0.55:
+            finger = rng.randint(0, 3)
+            lines.append(f"down {finger} {x:.1f} {y:.1f}")
+            for _ in range(rng.randint(1, 5)):
+                x, y = targets.point(key, rng, width, height)
+                lines.append(f"move {finger} {x:.1f} {y:.1f}")
+            if rng.random() < 0.2:
+                lines.append(f"cancel {finger}")
+            else:
+                lines.append(f"up {finger} {x:.1f} {y:.1f}")
+        elif roll < 0.62:
+            # Two fingers at once, lifted in either order.
+            x2, y2 = targets.point(key, rng, width, height)
+            lines += [f"down 0 {x:.1f} {y:.1f}", f"down 1 {x2:.1f} {y2:.1f}", "frames 1"]
+            order = [0, 1] if rng.random() < 0.5 else [1, 0]
+            lines += [f"up {order[0]} {x:.1f} {y:.1f}", f"up {order[1]} {x2:.1f} {y2:.1f}"]
+        elif roll < 0.66:
+            lines.append(f"up {rng.randint(0, 9)} {x:.1f} {y:.1f}")  # a stray up
+        elif roll < 0.70:
+            # The back key ends the application on most screens, so it mostly comes in play.
+            lines.append("back" if rng.random() < 0.25 else f"wait {rng.choice([0.1, 0.3])}")
+        elif roll < 0.73:
+            lines += ["pause", f"frames {rng.randint(1, 30)}", "resume"]
+        elif roll < 0.75:
+            lines.append("lose-context")
+        else:
+            lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.2, 0.5])}")
+    dump()
+    return lines
+
+
+def launcher_command(build, java):
+    return [java, f"-Djava.library.path={build / 'src'}", "-cp", str(build / "host" / "games-host.jar"),
+            "org.tvk.lorin.kestle.sw.DesktopLauncher", "--assets", str(build / "assets")]
+
+
+def sanitizer_environment(build):
+    """The preload and options that let the Java VM run the sanitized library."""
+    cache = (build / "CMakeCache.txt").read_text(errors="replace") if (build / "CMakeCache.txt").exists() else ""
+    if "GAMES_SANITIZE:BOOL=ON" not in cache:
+        return {}
+    asan = subprocess.run(["c++", "-print-file-name=libasan.so"], capture_output=True, text=True).stdout.strip()
+    return {
+        "LD_PRELOAD": asan,
+        # The VM handles its own segmentation faults and keeps memory to its end.
+        # The leak check's tracer cannot stop the launcher's many VM threads at exit (it
+        # faults), so leaks are left to the in-process suites, which check them.
+        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0",
+        "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+    }
+
+
+def report(run, run_seed, problems, full, script, output, workdir):
+    """Keeps the failing run's script and store and prints how to run it again."""
+    kept = Path(tempfile.mkdtemp(prefix="monkey-failure-"))
+    (kept / "session.txt").write_text(script)
+    (kept / "output.txt").write_text(output)
+    if (workdir / "store-before").exists():
+        shutil.copytree(workdir / "store-before", kept / "store", dirs_exist_ok=True)
+    prefix = "".join(f"{name}={value} " for name, value in sorted(SANITIZER_ENV.items()))
+    again = prefix + " ".join(full).replace(str(workdir), str(kept))
+    print(f"FAIL run {run} (seed {run_seed}): {'; '.join(problems)}", file=sys.stderr)
+    print(f"reproduce with:\n  {again}", file=sys.stderr)
+    print(f"the script ({kept / 'session.txt'}) begins:", file=sys.stderr)
+    print("".join(script.splitlines(keepends=True)[:40]), file=sys.stderr)
+    print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
+
+
+def run_once(args, run_seed, events, targets, workdir, base_env, command):
+    rng = random.Random(run_seed)
+    game = rng.choice(args.games)
+    width, height = rng.choice(SIZES)
+    key = (game, width, height)
+    for old in workdir.glob("scene-*.json"):
+        old.unlink()
+    dump_stem = workdir / "scene"
+    lines = make_script(rng, events, key, targets, width, height, dump_stem)
+    script = "\n".join(lines) + "\n"
+    script_file = workdir / "session.txt"
+    script_file.write_text(script)
+    store_folder = workdir / "store"
+    store = store_folder / "progress.properties"
+    before = read_store(store)
+    # What the run starts from, so that a failure can be replayed from the same store.
+    shutil.rmtree(workdir / "store-before", ignore_errors=True)
+    if store_folder.exists():
+        shutil.copytree(store_folder, workdir / "store-before")
+
+    full = command + [str(game), "--headless", "--size", f"{width}x{height}", "--seed", str(run_seed),
+                      "--script", str(script_file), "--store", str(store)]
+    problems = []
+    try:
+        result = subprocess.run(full, capture_output=True, text=True, errors="replace",
+                                timeout=args.timeout, env=base_env)
+        output = result.stdout + result.stderr
+        if result.returncode != 0:
+            problems.append(f"exit status {result.returncode}")
+    except subprocess.TimeoutExpired as expired:
+        output = (expired.stdout or b"").decode(errors="replace") if isinstance(expired.stdout, bytes) else (expired.stdout or "")
+        problems.append(f"hang: no end within {args.timeout} s")
+    for pattern, what in REPORTS:
+        if pattern.search(output):
+            problems.append(what)
+    try:
+        after = read_store(store)
+        if before is not None and after is None:
+            problems.append("the store was lost")
+        for name, value in (before or {}).items():
+            if (after or {}).get(name, value) < value:
+                problems.append(f"{name} went down from {value} to {after.get(name)}")
+    except ValueError as error:
+        problems.append(f"the store is corrupt: {error}")
+    if store_folder.exists():
+        stray = sorted(p.name for p in store_folder.iterdir() if p.name != store.name)
+        if stray:
+            problems.append(f"stray files beside the store: {stray}")
+    for index, line in enumerate(lines):
+        if line.startswith("dump "):
+            dump_file = Path(line[len("dump "):])
+            if dump_file.exists():
+                targets.learn(key, dump_file, lines[:index])
+    # A session the game ended (the back key) ran only the commands before its stop.
+    ran = script.splitlines()
+    stop = re.search(r"stopped before .*?:(\d+):", output)
+    if stop:
+        ran = ran[: int(stop.group(1)) - 1]
+    done = sum(1 for line in ran if not line.startswith(("dump", "frames")))
+    return done, problems, full, script, output
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=Path, default=ROOT / "build" / "release",
+                        help="a build folder with the library, the host jar and the assets")
+    parser.add_argument("--events", type=int, default=2000, help="events in all (default 2000)")
+    parser.add_argument("--events-per-run", type=int, default=600)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--games", default="1,2,3,4,5")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="runs at once (default: one per processor)")
+    parser.add_argument("--timeout", type=float, default=600, help="seconds before a run counts as hung")
+    args = parser.parse_args()
+    args.games = [int(g) for g in args.games.split(",")]
+
+    java_home = os.environ.get("JAVA_HOME") or subprocess.run(
+        [str(ROOT / "scripts" / "java-home.sh")], capture_output=True, text=True).stdout.strip()
+    command = launcher_command(args.build.resolve(), str(Path(java_home) / "bin" / "java"))
+    env = dict(os.environ)
+    SANITIZER_ENV.update(sanitizer_environment(args.build.resolve()))
+    env.update(SANITIZER_ENV)
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+
+    lock = threading.Lock()
+    state = {"remaining": args.events, "runs": 0, "failed": False}
+
+    def worker(index):
+        # Each worker keeps its own store and targets, so its runs follow on each other.
+        targets = Targets()
+        master = random.Random(f"{args.seed}/{index}")
+        with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
+            workdir = Path(scratch)
+            while True:
+                with lock:
+                    if state["failed"] or state["remaining"] <= 0:
+                        return
+                    budget = min(args.events_per_run, state["remaining"])
+                    state["remaining"] -= budget
+                run_seed = master.randrange(1, 2**31)
+                events, problems, full, script, output = run_once(
+                    args, run_seed, budget, targets, workdir, env, command)
+                with lock:
+                    # A session the game ended early gives its unused events back.
+                    state["remaining"] += budget - events
+                    state["runs"] += 1
+                    if problems and not state["failed"]:
+                        state["failed"] = True
+                        report(state["runs"], run_seed, problems, full, script, output, workdir)
+
+    threads = [threading.Thread(target=worker, args=(i,)) for i in range(args.jobs)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if state["failed"]:
+        return 1
+    runs = state["runs"]
+    print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: no fault")
+    screens = sorted(name for name in Targets.seen if name.endswith(("Layer", "World")) or name.startswith("Game"))
+    print(f"monkey: screens reached: {', '.join(screens)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
