@@ -326,16 +326,23 @@ const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
         SDL_DestroyTexture(upload.texture);
         uploads_.erase(found);
     }
-    SDL_Texture* uploaded = createTexture(*texture.surface());
+    // Decoded here on first use; null when the file can no longer be decoded (reported once).
+    const SDL_Surface* pixels = texture.surface();
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* uploaded = createTexture(*pixels);
     if (!uploaded) {
         logTagged("engine", "cannot upload picture %s: %s", texture.path().c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const auto [entry, inserted] =
-        uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), uploaded,
-                                          isOpaque(*texture.surface())});
+    const auto [entry, inserted] = uploads_.emplace(
+        &texture, Upload{texture.lifetime(), texture.generation(), uploaded, isOpaque(*pixels)});
+    // The renderer's copy is the one kept; a picture read from a file is decoded again from it
+    // after a context loss.
+    texture.releasePixels();
     return &entry->second;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -27,6 +28,17 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
 // RGBA), far above any sheet, and below what a damaged header could make the decoder allocate.
 constexpr std::uint32_t largestSide = 16384;
 constexpr std::uint64_t largestArea = std::uint64_t{64} << 20;
+
+bool withinLimits(std::uint32_t width, std::uint32_t height, const char* format,
+                  std::string& failure) {
+    if (width == 0 || height == 0 || width > largestSide || height > largestSide ||
+        std::uint64_t{width} * height > largestArea) {
+        failure = std::string("the ") + format + " picture is " + std::to_string(width) + " by " +
+                  std::to_string(height) + " pixels, more than the engine decodes";
+        return false;
+    }
+    return true;
+}
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -59,12 +71,8 @@ bool pngIsWhole(std::string_view bytes, std::string& failure) {
                 failure = "the PNG file does not begin with its header";
                 return false;
             }
-            const std::uint32_t width = bigEndian32(bytes, at + 8);
-            const std::uint32_t height = bigEndian32(bytes, at + 12);
-            if (width == 0 || height == 0 || width > largestSide || height > largestSide ||
-                std::uint64_t{width} * height > largestArea) {
-                failure = "the PNG picture is " + std::to_string(width) + " by " +
-                          std::to_string(height) + " pixels, more than the engine decodes";
+            if (!withinLimits(bigEndian32(bytes, at + 8), bigEndian32(bytes, at + 12), "PNG",
+                              failure)) {
                 return false;
             }
             first = false;
@@ -74,6 +82,76 @@ bool pngIsWhole(std::string_view bytes, std::string& failure) {
         }
         at += 12 + std::size_t{length};
     }
+}
+
+// The size a JPEG file's frame header gives, found by walking its segments up to it.
+bool jpegSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height,
+              std::string& failure) {
+    const auto byte = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    std::size_t at = 2;
+    while (bytes.size() >= at + 4) {
+        if (byte(at) != 0xFF) {
+            break;
+        }
+        const std::uint8_t marker = byte(at + 1);
+        // Fill bytes, and markers that stand alone without a length.
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) {
+            break;
+        }
+        const std::size_t length = std::size_t{byte(at + 2)} << 8 | byte(at + 3);
+        if (length < 2 || length > bytes.size() - at - 2) {
+            failure = "the JPEG file is cut short";
+            return false;
+        }
+        const bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (length < 7) {
+                break;
+            }
+            height = std::uint32_t{byte(at + 5)} << 8 | byte(at + 6);
+            width = std::uint32_t{byte(at + 7)} << 8 | byte(at + 8);
+            return withinLimits(width, height, "JPEG", failure);
+        }
+        at += 2 + length;
+    }
+    failure = "the JPEG file has no frame header";
+    return false;
+}
+
+// Checks a picture file's bytes and reads its size without decoding its pixels: a PNG must be
+// whole, a JPEG must have a frame header; anything else is refused.
+bool pictureSize(std::string_view bytes, int& width, int& height, std::string& failure) {
+    constexpr std::string_view pngSignature{"\x89PNG\r\n\x1a\n", 8};
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    if (bytes.substr(0, pngSignature.size()) == pngSignature) {
+        if (!pngIsWhole(bytes, failure)) {
+            return false;
+        }
+        // pngIsWhole has checked that the header chunk is there and within the limits.
+        w = bigEndian32(bytes, 16);
+        h = bigEndian32(bytes, 20);
+    } else if (bytes.size() >= 2 && static_cast<std::uint8_t>(bytes[0]) == 0xFF &&
+               static_cast<std::uint8_t>(bytes[1]) == 0xD8) {
+        if (!jpegSize(bytes, w, h, failure)) {
+            return false;
+        }
+    } else {
+        failure = "not a PNG or JPEG picture";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 } // namespace
@@ -141,7 +219,14 @@ Texture* Texture::createFromFile(const std::string& path, std::string& failure) 
     auto* texture = new Texture();
     texture->path_ = path;
     failure.clear();
-    texture->replaceSurface(readPicture(path, failure));
+    // Only the size now: the pixels are decoded when they are first asked for.
+    if (const std::optional<std::string> bytes = FileBytes::read(path, failure)) {
+        if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            failure = "the file is too large";
+        } else {
+            (void)pictureSize(*bytes, texture->width_, texture->height_, failure);
+        }
+    }
     return finishCreate(texture, true);
 }
 
@@ -155,30 +240,42 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
-int Texture::width() const {
-    return surface_ ? surface_->w : 0;
+SDL_Surface* Texture::surface() const {
+    if (surface_ == nullptr && !path_.empty() && !isEmpty()) {
+        std::string failure;
+        surface_ = readPicture(path_, failure);
+        if (surface_ == nullptr) {
+            // The header was sound but the pixels are not (or the file has gone since): the
+            // picture is empty from now on, reported once.
+            reportUnreadable(path_, failure);
+            width_ = 0;
+            height_ = 0;
+        } else {
+            width_ = surface_->w;
+            height_ = surface_->h;
+        }
+    }
+    return surface_;
 }
 
-int Texture::height() const {
-    return surface_ ? surface_->h : 0;
+void Texture::releasePixels() {
+    if (!path_.empty()) {
+        SDL_FreeSurface(std::exchange(surface_, nullptr));
+    }
 }
 
 void Texture::reload() {
-    if (path_.empty()) {
-        return;
-    }
-    // A file that has gone since the first read keeps the pixels already in memory.
-    std::string failure;
-    if (SDL_Surface* picture = readPicture(path_, failure)) {
-        replaceSurface(picture);
-    } else {
-        reportUnreadable(path_, failure);
+    if (!path_.empty()) {
+        releasePixels();
+        ++generation_;
     }
 }
 
 void Texture::replaceSurface(SDL_Surface* surface) {
     SDL_FreeSurface(surface_);
     surface_ = surface;
+    width_ = surface ? surface->w : 0;
+    height_ = surface ? surface->h : 0;
     ++generation_;
 }
 

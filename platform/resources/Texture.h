@@ -15,9 +15,11 @@ namespace engine {
 // (IMG_GetError says why); the caller frees the surface.
 [[nodiscard]] SDL_Surface* decodePicture(std::string_view bytes);
 
-// A picture in memory (RGBA pixels), loaded from a file or made from a surface. A missing or
-// corrupt file gives an empty texture (0 x 0) and a log line. The renderer uploads the pixels
-// when it first draws them.
+// A picture (RGBA pixels), read from a file or made from a surface. A file is checked and its
+// size read when the texture is made, but its pixels are decoded only when first asked for
+// (a picture that is never drawn is never decoded), and a renderer that holds its own copy lets
+// go of them, so a drawn picture is held once. A missing or damaged file gives an empty texture
+// (0 x 0) and a log line.
 class Texture : public Object {
   public:
     [[nodiscard]] static Texture* createFromFile(const std::string& path);
@@ -28,16 +30,25 @@ class Texture : public Object {
     [[nodiscard]] static Texture* createFromSurface(SDL_Surface* surface);
     ~Texture() override;
 
-    [[nodiscard]] int width() const;
-    [[nodiscard]] int height() const;
-    [[nodiscard]] bool isEmpty() const { return width() == 0 || height() == 0; }
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] bool isEmpty() const { return width_ == 0 || height_ == 0; }
     // The file the texture was read from (empty for a made texture).
     [[nodiscard]] const std::string& path() const { return path_; }
-    // Reads the file again (after a GL context re-creation); a made texture keeps its pixels.
+    // The pixels, decoded from the file here when they are not held. Null for an empty texture,
+    // and for one whose file can no longer be decoded: it turns empty, with one log line.
+    [[nodiscard]] SDL_Surface* surface() const;
+    // Lets go of the decoded pixels of a texture read from a file, once a renderer holds its
+    // own copy; the next surface() reads the file again. A made texture keeps its pixels: it
+    // has no file to read them from.
+    void releasePixels();
+    // Whether the decoded pixels are held now.
+    [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
+    // After a GL context re-creation: the file is read again on the next use, and renderers
+    // upload again. A made texture keeps its pixels.
     void reload();
     // Incremented whenever the pixels change, so renderers know to upload again.
     [[nodiscard]] unsigned generation() const { return generation_; }
-    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
     // Expires when the texture is destroyed: renderers keep their uploads of it under this
     // token, so an upload never outlives its texture and a new texture at the same address
     // is never mistaken for the old one.
@@ -48,7 +59,10 @@ class Texture : public Object {
     void replaceSurface(SDL_Surface* surface);
 
     std::string path_;
-    SDL_Surface* surface_ = nullptr;
+    // Decoded on demand for a texture read from a file, hence mutable.
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
     unsigned generation_ = 0;
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };

@@ -166,8 +166,9 @@ engine::Color4 DotsTest::pixelAt(engine::Vec2 point) const {
                                        ("dots-pixel-" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(game.saveScreenshot(file.string()));
     const engine::Ref<engine::Texture> shot = engine::Texture::createFromFile(file.string());
-    std::filesystem::remove(file);
+    // Decoded before the file goes: a texture reads its pixels when they are first asked for.
     SDL_Surface* surface = shot->surface();
+    std::filesystem::remove(file);
     if (surface == nullptr) {
         ADD_FAILURE() << "the screenshot could not be read";
         return {};

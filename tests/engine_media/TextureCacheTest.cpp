@@ -6,7 +6,11 @@
 #include "platform/resources/Texture.h"
 #include "platform/scene/Sprite.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace engine::testing {
 namespace {
@@ -75,12 +79,62 @@ TEST_F(TextureCacheTest, ReloadReadsTheFileAgainAndTheNextFrameShowsIt) {
     EXPECT_EQ(scope.drawAndRead(sprite)->at(20, 20), blue);
 }
 
-TEST_F(TextureCacheTest, AFileThatWentKeepsItsPixelsOnReload) {
+// A picture's pixels are decoded when it is first drawn, not when it is loaded, and once the
+// renderer holds its own copy the texture lets go of them: a picture is held once.
+TEST_F(TextureCacheTest, APictureIsDecodedWhenFirstDrawnAndThenHeldOnlyByTheRenderer) {
+    picture("late.png", green);
+    Sprite* sprite = Sprite::create("late.png");
+    const Ref<Sprite> held = sprite;
+    Texture* texture = textures().find("late.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 8) << "the size is read from the file's header";
+    EXPECT_FALSE(texture->holdsPixels());
+    sprite->setPosition(20, 20);
+    EXPECT_EQ(scope.drawAndRead(sprite)->at(20, 20), green);
+    EXPECT_FALSE(texture->holdsPixels());
+    ASSERT_NE(texture->surface(), nullptr) << "asked for, the pixels are decoded again";
+    EXPECT_TRUE(texture->holdsPixels());
+}
+
+// The file is what a lost context is drawn again from: one that went since leaves an empty
+// picture and one log line, never a crash.
+TEST_F(TextureCacheTest, AFileThatWentLeavesAnEmptyPictureAfterAReload) {
     const std::string path = picture("gone.png", red);
-    const Ref<Texture> texture = textures().addImage("gone.png");
+    Sprite* sprite = Sprite::create("gone.png");
+    const Ref<Sprite> held = sprite;
+    sprite->setPosition(20, 20);
+    EXPECT_EQ(scope.drawAndRead(sprite)->at(20, 20), red);
     std::filesystem::remove(path);
     textures().reloadAllTextures();
-    EXPECT_EQ(texture->width(), 8);
+    EXPECT_NE(scope.drawAndRead(sprite)->at(20, 20), red);
+    EXPECT_NE(scope.drawAndRead(sprite)->at(20, 20), red);
+    EXPECT_TRUE(textures().find("gone.png")->isEmpty());
+    EXPECT_EQ(scope.countLines("gone.png"), 1);
+}
+
+// A PNG whose chunks are whole but whose pixel data is not passes the first look; it is found
+// out when it is decoded, reported once, and drawn as nothing.
+TEST_F(TextureCacheTest, APictureWhosePixelsCannotBeDecodedTurnsEmptyWithOneLine) {
+    const std::string path = picture("garbled.png", red);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    for (std::size_t i = data + 4; i < data + 12 && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(0x5A);
+    }
+    scope.assets().write("garbled.png", bytes);
+    Sprite* sprite = Sprite::create("garbled.png");
+    const Ref<Sprite> held = sprite;
+    EXPECT_EQ(textures().find("garbled.png")->width(), 8);
+    sprite->setPosition(20, 20);
+    EXPECT_NE(scope.drawAndRead(sprite)->at(20, 20), red);
+    EXPECT_NE(scope.drawAndRead(sprite)->at(20, 20), red);
+    EXPECT_TRUE(textures().find("garbled.png")->isEmpty());
+    EXPECT_EQ(scope.countLines("garbled.png"), 1);
 }
 
 TEST_F(TextureCacheTest, ATextureMadeAfterAnotherDiedIsUploadedAfresh) {
