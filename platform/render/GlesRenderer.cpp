@@ -310,7 +310,11 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
         glDeleteTextures(1, &upload.name);
         uploads_.erase(found);
     }
+    // Decoded here on first use; null when the file can no longer be decoded (reported once).
     SDL_Surface* surface = texture.surface();
+    if (surface == nullptr) {
+        return nullptr;
+    }
     // Textures hold tightly packed RGBA32 rows; anything else is converted for the upload.
     SDL_Surface* rgba = surface;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4) {
@@ -338,6 +342,9 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
     const auto [entry, inserted] =
         uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), name, opaque,
                                           visible, hasTransparentMargins});
+    // The GL copy is the one kept; a picture read from a file is decoded again from it after a
+    // context loss.
+    texture.releasePixels();
     return &entry->second;
 }
 
