@@ -1,6 +1,7 @@
 // One frame of the coin game on a 1280 x 800 window while a picture is dragged and another
 // plays its story: the actions (story, lift, stars), the hold timer, a finger move, and the
 // offscreen drawing of the board, the five pictures, the stars and the hidden screens.
+#include "RenderBackends.h"
 #include "games/coins/GameCoin.h"
 #include "games/coins/GameCoinItem.h"
 #include "harness/GameHarness.h"
@@ -27,8 +28,9 @@ GameCoin& startPlaying(GameHarness& game) {
     return *layers.front();
 }
 
-void coinsFrameDuringDragWithStory(benchmark::State& state) {
+void coinsFrameDuringDragWithStory(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     GameCoin& layer = startPlaying(game);
     // Picture 1 plays its story (tapped); picture 2 is lifted and follows the finger.
     game.tap(worldCentre(*layer.item(0)));
@@ -42,6 +44,7 @@ void coinsFrameDuringDragWithStory(benchmark::State& state) {
         dx = dx >= 40 ? 0 : dx + 1;
         game.touchMove(0, {from.x + dx, from.y + dx / 2});
         game.frames(1);
+        benchsupport::finishDrawing(backend);
         // The story never runs out while timing.
         if (layer.item(0)->numberOfRunningActions() == 0) {
             state.PauseTiming();
@@ -54,7 +57,13 @@ void coinsFrameDuringDragWithStory(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(coinsFrameDuringDragWithStory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+const bool coinsFrameDuringDragWithStoryRegistered = benchsupport::forEveryBackend(
+    "coinsFrameDuringDragWithStory", coinsFrameDuringDragWithStory, [](auto* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    });
 
 int main(int argc, char** argv) {
     HostJvm::setClassPath(GAMES_HOST_CLASSPATH);

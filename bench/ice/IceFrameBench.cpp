@@ -1,6 +1,7 @@
 // One frame of the ice floe game's busiest level on a 1280 x 800 window: level 12 with its 21
 // floes idling, both fish jumping, the penguins and the dog's eyes animating, the timers, and
 // the offscreen drawing of backdrop, floes, numbers, scenery and the hidden screens.
+#include "RenderBackends.h"
 #include "games/ice/Fish.h"
 #include "games/ice/GameIce.h"
 #include "harness/GameHarness.h"
@@ -33,12 +34,14 @@ void playIntoLevelTwelve(GameHarness& game) {
     game.seconds(1.6);
 }
 
-void iceFrameDuringPlay(benchmark::State& state) {
+void iceFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     playIntoLevelTwelve(game);
     int frames = 0;
     for (auto _ : state) {
         game.frames(1);
+        benchsupport::finishDrawing(backend);
         // Both fish keep jumping: a jump lasts about 5.9 s.
         if (++frames % 300 == 0) {
             for (Fish* fish : findAll<Fish>(game.runningScene())) {
@@ -50,7 +53,13 @@ void iceFrameDuringPlay(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(iceFrameDuringPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+const bool iceFrameDuringPlayRegistered =
+    benchsupport::forEveryBackend("iceFrameDuringPlay", iceFrameDuringPlay, [](auto* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    });
 
 int main(int argc, char** argv) {
     HostJvm::setClassPath(GAMES_HOST_CLASSPATH);

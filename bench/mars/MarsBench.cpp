@@ -6,6 +6,7 @@
 //                     actions, timers and the offscreen drawing
 //   marsTickLevel11   the game's own per-frame update of level 11 alone: play time, the
 //                     appearance scheduler showing and hiding martians, the time counter
+#include "RenderBackends.h"
 #include "games/mars/GameMars.h"
 #include "games/mars/GameMarsItem.h"
 #include "harness/GameHarness.h"
@@ -63,11 +64,13 @@ void marsColdStart(benchmark::State& state) {
     }
 }
 
-void marsFrameLevel11(benchmark::State& state) {
+void marsFrameLevel11(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     GameMars& layer = levelElevenWithTenUp(game);
     for (auto _ : state) {
         game.frames(1);
+        benchsupport::finishDrawing(backend);
     }
     const int up = static_cast<int>(layer.getItems()->size()) - layer.hidedCount();
     state.counters["martians up"] = up;
@@ -92,7 +95,13 @@ void marsTickLevel11(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(marsColdStart)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(marsFrameLevel11)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+const bool marsFrameLevel11Registered =
+    benchsupport::forEveryBackend("marsFrameLevel11", marsFrameLevel11, [](auto* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    });
 BENCHMARK(marsTickLevel11)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // The platformer in play on a 1280 x 800 window, on level 7 (six monsters, the most of any
 // level) with the three ducks walking back and forth along the top floor at the left: a whole
 // frame (actions, the game's tick, timers and offscreen drawing), and the game's tick alone.
+#include "RenderBackends.h"
 #include "games/platformer/GamePlatformer.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
@@ -39,8 +40,9 @@ engine::Vec2 nextEnd(const GamePlatformer& layer, int& end) {
     return {p.x, p.y};
 }
 
-void platformerFrameDuringPlay(benchmark::State& state) {
+void platformerFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     GamePlatformer& layer = playIntoLevelSeven(game);
     int end = 0;
     for (auto _ : state) {
@@ -50,6 +52,7 @@ void platformerFrameDuringPlay(benchmark::State& state) {
             state.ResumeTiming();
         }
         game.frames(1);
+        benchsupport::finishDrawing(backend);
     }
 }
 
@@ -74,7 +77,13 @@ void platformerTickDuringPlay(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(platformerFrameDuringPlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+const bool platformerFrameDuringPlayRegistered = benchsupport::forEveryBackend(
+    "platformerFrameDuringPlay", platformerFrameDuringPlay, [](auto* benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    });
 BENCHMARK(platformerTickDuringPlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
