@@ -62,12 +62,7 @@ engine::Sprite* DotsTest::letterMarker() const {
 }
 
 engine::Sprite* DotsTest::explosion() const {
-    auto found = findNodes(game.runningScene(), [](const engine::Node& n) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-        return sprite != nullptr && sprite->frameName().starts_with("explo");
-    });
-    EXPECT_EQ(found.size(), 1u) << "star burst";
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    return spriteFramed("explo", "star burst");
 }
 
 void DotsTest::touchDot(int index) {

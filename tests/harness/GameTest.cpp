@@ -52,6 +52,15 @@ bool GameTestBase::levelSelectionShown() const {
     return !screens.empty() && isShown(*screens.front());
 }
 
+engine::Sprite* GameTestBase::spriteFramed(const std::string& prefix, const char* what) const {
+    auto found = findNodes(game.runningScene(), [&prefix](const engine::Node& n) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
+        return sprite != nullptr && sprite->frameName().starts_with(prefix);
+    });
+    EXPECT_EQ(found.size(), 1u) << what;
+    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+}
+
 std::vector<std::string> GameTestBase::takeEffects() {
     std::vector<std::string> effects;
     for (const auto& entry : game.takeAudioJournal()) {

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Sprite;
+} // namespace engine
+
 // The steps every game's suite takes through the harness whatever the game: tapping the
 // shared screens' buttons, running frames until something holds, and reading what the player
 // heard and what the log says of missing assets.
@@ -32,6 +36,9 @@ class GameTestBase : public testing::Test {
 
     [[nodiscard]] bool endScreenShown() const;
     [[nodiscard]] bool levelSelectionShown() const;
+    // The one sprite whose frame name starts with `prefix`, whichever frame of its animation it
+    // shows; a failure names it `what` when there is not exactly one.
+    [[nodiscard]] engine::Sprite* spriteFramed(const std::string& prefix, const char* what) const;
 
     // The sound effects played since the last call.
     [[nodiscard]] std::vector<std::string> takeEffects();

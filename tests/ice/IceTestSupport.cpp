@@ -52,12 +52,7 @@ engine::Sprite* IceTest::head() const {
 }
 
 engine::Sprite* IceTest::feedbackWord() const {
-    auto found = findNodes(game.runningScene(), [](const engine::Node& n) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-        return sprite != nullptr && sprite->frameName().starts_with("text");
-    });
-    EXPECT_EQ(found.size(), 1u) << "the feedback word";
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    return spriteFramed("text", "the feedback word");
 }
 
 bool IceTest::nextButtonShown() const {

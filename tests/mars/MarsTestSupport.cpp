@@ -64,19 +64,9 @@ engine::Label* MarsTest::counterLabel() const {
 }
 
 engine::Sprite* MarsTest::timeCounter() const {
-    auto found = findNodes(game.runningScene(), [](const engine::Node& n) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-        return sprite != nullptr && sprite->frameName().starts_with("time");
-    });
-    EXPECT_EQ(found.size(), 1u) << "time counter";
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    return spriteFramed("time", "time counter");
 }
 
 engine::Sprite* MarsTest::touchRing() const {
-    auto found = findNodes(game.runningScene(), [](const engine::Node& n) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-        return sprite != nullptr && sprite->frameName().starts_with("touch");
-    });
-    EXPECT_EQ(found.size(), 1u) << "touch ring";
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
+    return spriteFramed("touch", "touch ring");
 }
