@@ -6,12 +6,12 @@
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Engine.h"
-#include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+template class GameTest<GameCoin>;
 
 std::string storySound(int id) {
     return "coins/sounds/Coin" + std::to_string(id) + ".mp3";
@@ -29,41 +29,10 @@ void CoinTest::startCoins(int width, int height, std::uint32_t seed) {
         << "the coin game's intro never came";
 }
 
-void CoinTest::tapButton(const std::string& normalPicture) {
-    for (engine::Sprite* picture : game.findByFile(normalPicture)) {
-        auto* button = dynamic_cast<engine::MenuItem*>(picture->parent());
-        if (button != nullptr && button->normalImage() == picture && isShown(*button)) {
-            game.tapNode(*button);
-            game.frames(1);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button shows " << normalPicture;
-}
-
 void CoinTest::play() {
     tapButton("buttons/gameStart_play_normal.png");
     ASSERT_TRUE(game.findByClass("StartGameLayer").empty());
     forgetSounds();
-}
-
-bool CoinTest::runUntil(const std::function<bool()>& done, double maxSeconds) {
-    for (double waited = 0; waited <= maxSeconds; waited += GameHarness::kFrameStep) {
-        if (done()) {
-            return true;
-        }
-        game.frames(1);
-    }
-    return done();
-}
-
-GameCoin& CoinTest::coinLayer() const {
-    auto layers = findAll<GameCoin>(game.runningScene());
-    if (layers.empty()) {
-        ADD_FAILURE() << "no coin game layer is running";
-        std::abort();
-    }
-    return *layers.front();
 }
 
 GameCoinItem& CoinTest::item(int index) const {
@@ -162,37 +131,4 @@ void CoinTest::solveByTouches() {
         dragToPlace(misplaced, misplaced);
         ASSERT_EQ(placeOf(misplaced), misplaced) << "picture " << misplaced + 1;
     }
-}
-
-bool CoinTest::endScreenShown() const {
-    auto screens = game.findByClass("EndScreenLayer");
-    return !screens.empty() && isShown(*screens.front());
-}
-
-std::vector<std::string> CoinTest::takeEffects() {
-    std::vector<std::string> effects;
-    for (const auto& entry : game.takeAudioJournal()) {
-        if (entry.call == "playEffect") {
-            effects.push_back(entry.path);
-        }
-    }
-    return effects;
-}
-
-void CoinTest::forgetSounds() {
-    (void)game.takeAudioJournal();
-}
-
-std::vector<std::string> CoinTest::missingAssetWarnings() const {
-    std::vector<std::string> warnings;
-    for (const std::string& line : game.logLines()) {
-        for (const char* symptom : {"no sprite frame named", "cannot read picture",
-                                    "cannot open font", "no frames loaded", "cannot read sound"}) {
-            if (line.find(symptom) != std::string::npos) {
-                warnings.push_back(line);
-                break;
-            }
-        }
-    }
-    return warnings;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "harness/GameHarness.h"
+#include "harness/GameTest.h"
 #include "platform/base/Geometry.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -15,21 +13,19 @@ class GameCoinItem;
 
 // The coin game run through the harness, with the steps a player takes and the board as the
 // player sees it.
-class CoinTest : public testing::Test {
+class CoinTest : public GameTest<GameCoin> {
   protected:
     static constexpr int kCoinGame = 4;
     static constexpr int kPictures = 5;
 
+    CoinTest() : GameTest(kCoinGame, "the coin game", {"cannot read sound"}) {}
+
     // Starts the library on the coin game and waits until the intro speech plays.
     void startCoins(int width = 1280, int height = 800, std::uint32_t seed = 1);
-    // Taps the shown image button whose normal picture is the file `normalPicture`.
-    void tapButton(const std::string& normalPicture);
     // Presses play on the intro screen and forgets the sounds so far.
     void play();
-    // Runs frames until `done` holds, at most `maxSeconds`; whether it came to hold.
-    bool runUntil(const std::function<bool()>& done, double maxSeconds);
 
-    [[nodiscard]] GameCoin& coinLayer() const;
+    [[nodiscard]] GameCoin& coinLayer() const { return layer(); }
     [[nodiscard]] GameCoinItem& item(int index) const;
     // Where place i lies in the window, computed here from the table and the window size.
     [[nodiscard]] engine::Vec2 expectedPlace(int i) const;
@@ -53,18 +49,12 @@ class CoinTest : public testing::Test {
     void solveByTouches();
     // Taps the four pictures waiting in the finale, so their stories end sooner.
     void hurryTheFinale();
-    [[nodiscard]] bool endScreenShown() const;
 
-    // The sound effects played since the last call.
-    [[nodiscard]] std::vector<std::string> takeEffects();
-    void forgetSounds();
-    // Log lines that report a missing or unreadable asset.
-    [[nodiscard]] std::vector<std::string> missingAssetWarnings() const;
-
-    GameHarness game;
     int width_ = 1280;
     int height_ = 800;
 };
+
+extern template class GameTest<GameCoin>;
 
 // The story sound of picture `id` (1 to 5).
 [[nodiscard]] std::string storySound(int id);

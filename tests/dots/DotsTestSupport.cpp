@@ -5,15 +5,15 @@
 #include "platform/base/Ref.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/Label.h"
-#include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
+
+template class GameTest<GameDots>;
 
 namespace {
 
@@ -33,62 +33,6 @@ bool isDotFrame(const std::string& frame) {
 }
 
 } // namespace
-
-void DotsTest::startDots(int width, int height, std::uint32_t seed) {
-    game.start(kDotsGame, width, height, seed);
-    ASSERT_TRUE(runUntil(
-        [this] {
-            auto layers = findAll<GameDots>(game.runningScene());
-            return !layers.empty() && isShown(*layers.front());
-        },
-        3))
-        << "the dot-to-dot game never showed";
-}
-
-void DotsTest::tapButton(const std::string& normalPicture) {
-    for (engine::Sprite* picture : game.findByFile(normalPicture)) {
-        auto* button = dynamic_cast<engine::MenuItem*>(picture->parent());
-        if (button != nullptr && button->normalImage() == picture && isShown(*button)) {
-            game.tapNode(*button);
-            game.frames(1);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button shows " << normalPicture;
-}
-
-void DotsTest::openLevelSelection() {
-    tapButton("buttons/gameStart_play_normal.png");
-    ASSERT_TRUE(levelSelectionShown());
-}
-
-void DotsTest::startLevel(int n) {
-    if (!game.findByClass("StartGameLayer").empty()) {
-        openLevelSelection();
-    }
-    dotsLayer().onLevelSelect(n);
-    game.frames(1);
-    forgetSounds();
-}
-
-bool DotsTest::runUntil(const std::function<bool()>& done, double maxSeconds) {
-    for (double waited = 0; waited <= maxSeconds; waited += GameHarness::kFrameStep) {
-        if (done()) {
-            return true;
-        }
-        game.frames(1);
-    }
-    return done();
-}
-
-GameDots& DotsTest::dotsLayer() const {
-    auto layers = findAll<GameDots>(game.runningScene());
-    if (layers.empty()) {
-        ADD_FAILURE() << "no dot-to-dot layer is running";
-        std::abort();
-    }
-    return *layers.front();
-}
 
 std::vector<engine::Sprite*> DotsTest::levelDots() const {
     std::vector<engine::Sprite*> dots;
@@ -118,22 +62,7 @@ engine::Sprite* DotsTest::letterMarker() const {
 }
 
 engine::Sprite* DotsTest::explosion() const {
-    auto found = findNodes(game.runningScene(), [](const engine::Node& n) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
-        return sprite != nullptr && sprite->frameName().starts_with("explo");
-    });
-    EXPECT_EQ(found.size(), 1u) << "star burst";
-    return found.empty() ? nullptr : static_cast<engine::Sprite*>(found.front());
-}
-
-bool DotsTest::endScreenShown() const {
-    auto screens = game.findByClass("EndScreenLayer");
-    return !screens.empty() && isShown(*screens.front());
-}
-
-bool DotsTest::levelSelectionShown() const {
-    auto screens = game.findByClass("GameLevelLayer");
-    return !screens.empty() && isShown(*screens.front());
+    return spriteFramed("explo", "star burst");
 }
 
 void DotsTest::touchDot(int index) {
@@ -145,20 +74,6 @@ void DotsTest::joinDots(int count) {
         touchDot(i);
         game.frames(1);
     }
-}
-
-std::vector<std::string> DotsTest::takeEffects() {
-    std::vector<std::string> effects;
-    for (const auto& entry : game.takeAudioJournal()) {
-        if (entry.call == "playEffect") {
-            effects.push_back(entry.path);
-        }
-    }
-    return effects;
-}
-
-void DotsTest::forgetSounds() {
-    (void)game.takeAudioJournal();
 }
 
 engine::Color4 DotsTest::pixelAt(engine::Vec2 point) const {
@@ -182,18 +97,4 @@ engine::Color4 DotsTest::pixelAt(engine::Vec2 point) const {
     engine::Color4 color;
     SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
     return color;
-}
-
-std::vector<std::string> DotsTest::missingAssetWarnings() const {
-    std::vector<std::string> warnings;
-    for (const std::string& line : game.logLines()) {
-        for (const char* symptom : {"no sprite frame named", "cannot read picture",
-                                    "cannot open font", "no frames loaded"}) {
-            if (line.find(symptom) != std::string::npos) {
-                warnings.push_back(line);
-                break;
-            }
-        }
-    }
-    return warnings;
 }

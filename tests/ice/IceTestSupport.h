@@ -1,11 +1,9 @@
 #pragma once
 
-#include "harness/GameHarness.h"
+#include "harness/GameTest.h"
 #include "platform/base/Geometry.h"
 
 #include <cstdint>
-#include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,25 +18,18 @@ class Sprite;
 
 // The ice floe game run through the harness, with the steps a player takes to reach a level
 // and the level's nodes as the player sees them.
-class IceTest : public testing::Test {
+class IceTest : public GameTest<GameIce> {
   protected:
     static constexpr int kIceGame = 5;
     // Longer than the time touches must lie apart.
     static constexpr double kBetweenTaps = 0.35;
 
-    // Starts the library on the ice floe game and waits until the game layer shows.
-    void startIce(int width = 1280, int height = 800, std::uint32_t seed = 1);
-    // Taps the shown image button whose normal picture is the file `normalPicture`.
-    void tapButton(const std::string& normalPicture);
-    // Presses play on the intro screen.
-    void openLevelSelection();
-    // Leaves the intro if it is up and starts level `n` as its level button does (also a
-    // locked one); forgets the sounds so far.
-    void startLevel(int n);
-    // Runs frames until `done` holds, at most `maxSeconds`; whether it came to hold.
-    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+    IceTest() : GameTest(kIceGame, "the ice floe game", {"cannot read sound"}) {}
 
-    [[nodiscard]] GameIce& iceLayer() const;
+    void startIce(int width = 1280, int height = 800, std::uint32_t seed = 1) {
+        startGame(width, height, seed);
+    }
+    [[nodiscard]] GameIce& iceLayer() const { return layer(); }
     // The level's floes in table order.
     [[nodiscard]] std::vector<IceFloe*> levelFloes() const;
     [[nodiscard]] IceFloe* floe(int index) const { return levelFloes().at(index); }
@@ -50,8 +41,6 @@ class IceTest : public testing::Test {
     [[nodiscard]] engine::Sprite* head() const;
     // The feedback word, whichever frame it shows.
     [[nodiscard]] engine::Sprite* feedbackWord() const;
-    [[nodiscard]] bool endScreenShown() const;
-    [[nodiscard]] bool levelSelectionShown() const;
     // Whether the end screen shows its next button (the passed layout).
     [[nodiscard]] bool nextButtonShown() const;
 
@@ -61,14 +50,9 @@ class IceTest : public testing::Test {
     void tapFloe(int index);
     // Taps the numbered floes 0 to count - 1 in order.
     void tapInOrder(int count);
-    // The sound effects played since the last call.
-    [[nodiscard]] std::vector<std::string> takeEffects();
-    void forgetSounds();
-    // Log lines that report a missing or unreadable asset.
-    [[nodiscard]] std::vector<std::string> missingAssetWarnings() const;
-
-    GameHarness game;
 };
+
+extern template class GameTest<GameIce>;
 
 // Whether `frame` is a floe frame "<prefix>NNNN.png" numbered first to last.
 [[nodiscard]] bool isFloeFrame(const std::string& frame, const char* prefix, int first, int last);
