@@ -32,8 +32,11 @@ if [ $# -gt 0 ]; then
     targets=("$@")
 fi
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
+# Folder names by parameter expansion, not dirname: every launch runs these lines.
+here="${BASH_SOURCE[0]%/*}"
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+CDPATH='' cd "$here/.."
+root="$PWD"
 
 # The stamp's content names the targets, its modification time is when that build started
 # (anything changed later is newer) and its status-change time is when it ended (it is renamed
