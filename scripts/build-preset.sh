@@ -4,7 +4,10 @@
 # Without targets: everything, the generated asset tree and the host jars included. With
 # --progress the build's own output goes to build/PRESET/build.log and a terminal sees one
 # progress line instead; a build with nothing to do prints nothing, a failed one the end of the
-# log.
+# log. A build that succeeded leaves a stamp, build/.PRESET-built, that names its targets: while
+# nothing under the repository (build/ and .git/ aside) and no folder of build/PRESET has changed
+# since, and no package was installed, the same targets are not checked again (a few ms in place
+# of cmake and ninja looking for work).
 set -euo pipefail
 
 usage() {
@@ -29,10 +32,36 @@ if [ $# -gt 0 ]; then
     targets=("$@")
 fi
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Folder names by parameter expansion, not dirname: every launch runs these lines.
+here="${BASH_SOURCE[0]%/*}"
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+CDPATH='' cd "$here/.."
+root="$PWD"
+
+# The stamp's content names the targets, its modification time is when that build started
+# (anything changed later is newer) and its status-change time is when it ended (it is renamed
+# into place then): a folder of the build tree changed after that lost or gained an output.
+stamp="build/.$preset-built"
+built_before() {
+    [ -f "$stamp" ] && [ "$(<"$stamp")" = "${targets[*]}" ] &&
+        [ -f "build/$preset/CMakeCache.txt" ] && ! [ /var/lib/dpkg/status -nt "$stamp" ] &&
+        [ -z "$(find . "build/$preset" \( -path ./build -o -path ./.git \) -prune -o \
+            \( -path "build/$preset*" \( -type d -o -name CMakeCache.txt \) -newercc "$stamp" \
+            -print -quit \) -o \( ! -path "build/$preset*" -newercm "$stamp" -print -quit \))" ]
+}
+if built_before; then
+    exit 0
+fi
+rm -f "$stamp"
+mkdir -p build
+printf '%s\n' "${targets[*]}" >"$stamp.new"
+# Renaming sets the stamp's status-change time: the end of the build.
+stamp_built() {
+    mv -f "$stamp.new" "$stamp"
+}
+
 JAVA_HOME="$("$root/scripts/java-home.sh")"
 export JAVA_HOME
-cd "$root"
 
 if ! $progress; then
     if [ ! -f "build/$preset/CMakeCache.txt" ]; then
@@ -42,6 +71,7 @@ if ! $progress; then
     if [ "${targets[*]}" = all ]; then
         cmake --build --preset "$preset" --target assets
     fi
+    stamp_built
     exit 0
 fi
 
@@ -96,6 +126,7 @@ fi
 if ! outcome="$(cmake --build --preset "$preset" --target "${targets[@]}" 2>&1 | follow)"; then
     fail "building"
 fi
+stamp_built
 if [ "$outcome" = ran ] && ! $on_terminal; then
     echo "build-preset: built $preset (${targets[*]})" >&2
 fi

@@ -24,11 +24,13 @@ packages=(
 
 # A stamp records that every package of this list was found; it holds while neither the list
 # nor the package database has changed since, so that a repeated run asks dpkg nothing.
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-stamp="$root/build/.installed-packages"
+# Folder names by parameter expansion and the stamp read without cat: every launch runs these.
+here="${BASH_SOURCE[0]%/*}"
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+stamp="$here/../build/.installed-packages"
 wanted="${packages[*]}"
 dpkg_status=/var/lib/dpkg/status
-if [ -f "$stamp" ] && [ "$stamp" -nt "$dpkg_status" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+if [ -f "$stamp" ] && [ "$stamp" -nt "$dpkg_status" ] && [ "$(<"$stamp")" = "$wanted" ]; then
     exit 0
 fi
 
@@ -39,7 +41,7 @@ for package in "${packages[@]}"; do
     fi
 done
 if [ ${#missing[@]} -eq 0 ]; then
-    mkdir -p "$root/build" && printf '%s\n' "$wanted" >"$stamp" || true
+    mkdir -p "$here/../build" && printf '%s\n' "$wanted" >"$stamp" || true
     exit 0
 fi
 

@@ -250,39 +250,43 @@ bool GlesRenderer::saveScreenshot(const std::string& pngPath) {
     flush();
     const int width = pixels(size_.width);
     const int height = pixels(size_.height);
-    SDL_Surface* shot =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* opaque =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    bool saved = shot && opaque;
-    if (saved) {
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer_ != 0
-                                              ? frameFramebuffer_
-                                              : static_cast<GLuint>(boundFramebuffer_));
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * 4 *
-                                       static_cast<std::size_t>(height));
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        saved = glGetError() == GL_NO_ERROR;
-        // GL reads bottom-up; files are top-down.
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(static_cast<std::uint8_t*>(shot->pixels) + y * shot->pitch,
-                        rows.data() + static_cast<std::size_t>(height - 1 - y) * width * 4,
-                        static_cast<std::size_t>(width) * 4);
-        }
-        // The frame as shown: colour only, as blending may leave any alpha behind.
-        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
-        saved = saved && SDL_BlitSurface(shot, nullptr, opaque, nullptr) == 0 &&
-                IMG_SavePNG(opaque, pngPath.c_str()) == 0;
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    // One buffer, read as RGBA and packed into RGB where it lies: a shot costs one frame of
+    // memory, not three.
+    std::vector<std::uint8_t> frame(rowBytes * static_cast<std::size_t>(height));
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer_ != 0
+                                          ? frameFramebuffer_
+                                          : static_cast<GLuint>(boundFramebuffer_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (glGetError() != GL_NO_ERROR) {
+        logTagged("engine", "cannot save %s: the GL driver did not hand the frame back",
+                  pngPath.c_str());
+        return false;
     }
+    // GL reads bottom-up; files are top-down.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(frame.begin() + static_cast<std::ptrdiff_t>(y * rowBytes),
+                         frame.begin() + static_cast<std::ptrdiff_t>((y + 1) * rowBytes),
+                         frame.end() - static_cast<std::ptrdiff_t>((y + 1) * rowBytes));
+    }
+    // The frame as shown: colour only, as blending may leave any alpha behind. Each RGB
+    // triple lands at or before the RGBA pixel it comes from, so the packing never
+    // overwrites a pixel still to be read.
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memmove(&frame[i * 3], &frame[i * 4], 3);
+    }
+    SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormatFrom(frame.data(), width, height, 24,
+                                                             width * 3, SDL_PIXELFORMAT_RGB24);
+    const bool saved = opaque != nullptr && IMG_SavePNG(opaque, pngPath.c_str()) == 0;
+    SDL_FreeSurface(opaque);
     if (!saved) {
         logTagged("engine", "cannot save %s: %s", pngPath.c_str(), SDL_GetError());
     }
-    SDL_FreeSurface(shot);
-    SDL_FreeSurface(opaque);
     return saved;
 }
 

@@ -13,7 +13,16 @@ import java.util.function.Consumer;
  * launcher's --verbose asks. Tests swap the sink to read what the host reported.
  */
 final class HostLog {
-    private static Consumer<String> sink = line -> System.err.println(line);
+    // A class rather than a lambda: the first lambda a Java VM links costs it milliseconds of
+    // start-up, and every launch writes through this.
+    private static final class StandardError implements Consumer<String> {
+        @Override
+        public void accept(String line) {
+            System.err.println(line);
+        }
+    }
+
+    private static Consumer<String> sink = new StandardError();
     private static boolean verbose = true;
 
     private HostLog() {}

@@ -3,10 +3,11 @@ package org.tvk.lorin.kestle.sw;
 import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.UncheckedIOException;
 import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryIteratorException;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
@@ -14,6 +15,7 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.BasicFileAttributes;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
@@ -21,7 +23,6 @@ import java.util.Map;
 import java.util.Properties;
 import java.util.SortedMap;
 import java.util.TreeMap;
-import java.util.stream.Stream;
 
 /**
  * The player's progress: whole numbers under string keys ("Dots_level" and the like), kept in a
@@ -258,15 +259,20 @@ final class ProgressStore {
         if (folder == null || !Files.isDirectory(folder)) {
             return;
         }
-        List<Path> stale;
-        try (Stream<Path> entries = Files.list(folder)) {
-            stale = entries.filter(entry -> isTemporaryName(entry.getFileName().toString()))
-                    .filter(entry -> Files.isRegularFile(entry, LinkOption.NOFOLLOW_LINKS))
-                    .toList();
+        // A plain loop, not a stream: every launch comes here, and a stream's lambdas cost the
+        // Java VM milliseconds of start-up to link.
+        List<Path> stale = new ArrayList<>();
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(folder)) {
+            for (Path entry : entries) {
+                if (isTemporaryName(entry.getFileName().toString())
+                        && Files.isRegularFile(entry, LinkOption.NOFOLLOW_LINKS)) {
+                    stale.add(entry);
+                }
+            }
         } catch (IOException e) {
             reportUnlisted(HostLog.reason(e));
             return;
-        } catch (UncheckedIOException e) {
+        } catch (DirectoryIteratorException e) {
             reportUnlisted(HostLog.reason(e.getCause()));
             return;
         }

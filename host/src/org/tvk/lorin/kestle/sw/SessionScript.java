@@ -14,7 +14,6 @@ import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
-import java.util.regex.Pattern;
 
 /**
  * A session script, read and checked as a whole before any of it runs, so that a typing mistake
@@ -37,9 +36,6 @@ final class SessionScript {
         }
     }
 
-    private static final Pattern NUMBER =
-            Pattern.compile("[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?");
-    private static final Pattern WHOLE_NUMBER = Pattern.compile("\\d+");
 
     private final String name;
     private final List<Step> steps;
@@ -171,12 +167,89 @@ final class SessionScript {
         return name + ":" + step.line();
     }
 
+    // The words and numbers of a line are scanned by hand rather than with java.util.regex:
+    // its character classes are lambdas, and linking a first lambda costs every launch about
+    // ten milliseconds.
+
+    /** The words of a stripped line, split at runs of ASCII white space; [""] for "". */
+    static String[] words(String text) {
+        List<String> words = new ArrayList<>();
+        int start = 0;
+        for (int i = 0; i <= text.length(); ++i) {
+            if (i == text.length() || isAsciiSpace(text.charAt(i))) {
+                if (i > start || words.isEmpty()) {
+                    words.add(text.substring(start, i));
+                }
+                start = i + 1;
+            }
+        }
+        return words.toArray(new String[0]);
+    }
+
+    private static boolean isAsciiSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\u000B' || c == '\f' || c == '\r';
+    }
+
+    /** Whether word[from, to) is one or more ASCII digits. */
+    private static boolean isDigits(String word, int from, int to) {
+        if (from >= to) {
+            return false;
+        }
+        for (int i = from; i < to; ++i) {
+            if (word.charAt(i) < '0' || word.charAt(i) > '9') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /** The end of the ASCII digits that start at `from`. */
+    private static int digitsEnd(String word, int from) {
+        int i = from;
+        while (i < word.length() && word.charAt(i) >= '0' && word.charAt(i) <= '9') {
+            ++i;
+        }
+        return i;
+    }
+
+    /** Whether the word is a decimal number: a sign, digits with an optional point, an exponent. */
+    static boolean isDecimal(String word) {
+        int i = 0;
+        if (i < word.length() && (word.charAt(i) == '-' || word.charAt(i) == '+')) {
+            ++i;
+        }
+        int wholeEnd = digitsEnd(word, i);
+        boolean whole = wholeEnd > i;
+        i = wholeEnd;
+        boolean fraction = false;
+        if (i < word.length() && word.charAt(i) == '.') {
+            int fractionEnd = digitsEnd(word, i + 1);
+            fraction = fractionEnd > i + 1;
+            i = fractionEnd;
+        }
+        if (!whole && !fraction) {
+            return false;
+        }
+        if (i < word.length() && (word.charAt(i) == 'e' || word.charAt(i) == 'E')) {
+            ++i;
+            if (i < word.length() && (word.charAt(i) == '-' || word.charAt(i) == '+')) {
+                ++i;
+            }
+            int exponentEnd = digitsEnd(word, i);
+            if (exponentEnd == i) {
+                return false;
+            }
+            i = exponentEnd;
+        }
+        return i == word.length();
+    }
+
     /**
      * Reads one command from its words, without looking at the lines around it. Throws
      * IllegalArgumentException with the problem as its message.
      */
     static ScriptCommand parseCommand(String text) {
-        String[] words = text.strip().split("\\s+");
+        String[] words = words(text.strip());
         String verb = words[0];
         Arguments args = new Arguments(words);
         switch (verb) {
@@ -286,7 +359,7 @@ final class SessionScript {
 
         double number(int index, String name) {
             String word = words[index];
-            double value = NUMBER.matcher(word).matches() ? Double.parseDouble(word) : Double.NaN;
+            double value = isDecimal(word) ? Double.parseDouble(word) : Double.NaN;
             if (!Double.isFinite(value)) {
                 throw new IllegalArgumentException(
                         name + " must be a number, got \"" + echo(word) + "\"");
@@ -305,7 +378,7 @@ final class SessionScript {
 
         long wholeNumber(int index, String name) {
             String word = words[index];
-            if (!WHOLE_NUMBER.matcher(word).matches()) {
+            if (!isDigits(word, 0, word.length())) {
                 throw new IllegalArgumentException(
                         name + " must be a whole number, got \"" + echo(word) + "\"");
             }
