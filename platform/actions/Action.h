@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/actions/ActionPool.h"
 #include "platform/base/Object.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -11,6 +14,13 @@ class Node;
 // they need with clone().
 class Action : public Object {
   public:
+    // Actions live in the action pool: a scene's worth of them is cheap to free and lies
+    // together in memory.
+    static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ActionPool::deallocate(memory, size);
+    }
+
     // Called when the action starts on `target`; composite actions restart their parts here.
     virtual void startWithTarget(Node* target);
     // Called when the action ends or is stopped.

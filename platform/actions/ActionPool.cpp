@@ -1,0 +1,93 @@
+#include "platform/actions/ActionPool.h"
+
+#include <array>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define POOL_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
+#define POOL_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
+#else
+#define POOL_POISON(memory, size) static_cast<void>(0)
+#define POOL_UNPOISON(memory, size) static_cast<void>(0)
+#endif
+
+namespace engine::ActionPool {
+
+namespace {
+
+// Sizes are rounded up to this, which is also the alignment every piece gets.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClassCount = kLargestPooled / kGranule;
+constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
+
+struct FreePiece {
+    FreePiece* next;
+};
+
+// Constant-initialised and never destroyed: actions may be let go during static destruction.
+struct Pool {
+    std::array<FreePiece*, kClassCount> free{};
+    std::byte* cursor = nullptr;
+    std::byte* end = nullptr;
+    // Every block starts with a pointer to the one before, so that all of them stay reachable.
+    std::byte* lastBlock = nullptr;
+};
+
+constinit Pool pool;
+
+constexpr std::size_t sizeClass(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / kGranule;
+}
+
+constexpr std::size_t classBytes(std::size_t index) {
+    return (index + 1) * kGranule;
+}
+
+void startBlock() {
+    auto* block = static_cast<std::byte*>(::operator new(kBlockBytes));
+    *reinterpret_cast<std::byte**>(block) = pool.lastBlock;
+    pool.lastBlock = block;
+    pool.cursor = block + kGranule;
+    pool.end = block + kBlockBytes;
+    POOL_POISON(pool.cursor, static_cast<std::size_t>(pool.end - pool.cursor));
+}
+
+} // namespace
+
+void* allocate(std::size_t size) {
+    if (size > kLargestPooled) {
+        return ::operator new(size);
+    }
+    const std::size_t index = sizeClass(size);
+    const std::size_t bytes = classBytes(index);
+    if (FreePiece* piece = pool.free[index]) {
+        POOL_UNPOISON(piece, bytes);
+        pool.free[index] = piece->next;
+        return piece;
+    }
+    if (static_cast<std::size_t>(pool.end - pool.cursor) < bytes) {
+        startBlock(); // the old block's short tail stays unused
+    }
+    void* piece = pool.cursor;
+    pool.cursor += bytes;
+    POOL_UNPOISON(piece, bytes);
+    return piece;
+}
+
+void deallocate(void* memory, std::size_t size) noexcept {
+    if (memory == nullptr) {
+        return;
+    }
+    if (size > kLargestPooled) {
+        ::operator delete(memory, size);
+        return;
+    }
+    const std::size_t index = sizeClass(size);
+    auto* piece = static_cast<FreePiece*>(memory);
+    piece->next = pool.free[index];
+    pool.free[index] = piece;
+    POOL_POISON(piece, classBytes(index));
+}
+
+} // namespace engine::ActionPool
