@@ -1,6 +1,7 @@
 #include "platform/actions/ActionPool.h"
 
 #include <array>
+#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,8 +17,9 @@ namespace engine::ActionPool {
 
 namespace {
 
-// Sizes are rounded up to this, which is also the alignment every piece gets.
-constexpr std::size_t kGranule = 16;
+// Sizes are rounded up to a multiple of this. A piece whose size is a multiple of twice as much
+// is aligned to that, as an object of that size may need; others need no more than this.
+constexpr std::size_t kGranule = 8;
 constexpr std::size_t kClassCount = kLargestPooled / kGranule;
 constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
@@ -48,9 +50,26 @@ void startBlock() {
     auto* block = static_cast<std::byte*>(::operator new(kBlockBytes));
     *reinterpret_cast<std::byte**>(block) = pool.lastBlock;
     pool.lastBlock = block;
-    pool.cursor = block + kGranule;
+    pool.cursor = block + 2 * kGranule;
     pool.end = block + kBlockBytes;
     POOL_POISON(pool.cursor, static_cast<std::size_t>(pool.end - pool.cursor));
+}
+
+// A fresh piece from the current block; the short tail of a block that cannot hold it stays
+// unused.
+void* carve(std::size_t bytes) {
+    const bool doubleAligned = bytes % (2 * kGranule) == 0;
+    for (;;) {
+        std::byte* start = pool.cursor;
+        if (doubleAligned && reinterpret_cast<std::uintptr_t>(start) % (2 * kGranule) != 0) {
+            start += kGranule;
+        }
+        if (start != nullptr && static_cast<std::size_t>(pool.end - start) >= bytes) {
+            pool.cursor = start + bytes;
+            return start;
+        }
+        startBlock();
+    }
 }
 
 } // namespace
@@ -66,11 +85,7 @@ void* allocate(std::size_t size) {
         pool.free[index] = piece->next;
         return piece;
     }
-    if (static_cast<std::size_t>(pool.end - pool.cursor) < bytes) {
-        startBlock(); // the old block's short tail stays unused
-    }
-    void* piece = pool.cursor;
-    pool.cursor += bytes;
+    void* piece = carve(bytes);
     POOL_UNPOISON(piece, bytes);
     return piece;
 }
