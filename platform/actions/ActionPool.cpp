@@ -5,7 +5,16 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define ACTION_POOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ACTION_POOL_SANITIZED 1
+#endif
+#endif
+
+#if defined(ACTION_POOL_SANITIZED)
 #include <sanitizer/asan_interface.h>
+#include <utility>
 #define POOL_POISON(memory, size) ASAN_POISON_MEMORY_REGION(memory, size)
 #define POOL_UNPOISON(memory, size) ASAN_UNPOISON_MEMORY_REGION(memory, size)
 #else
@@ -72,6 +81,24 @@ void* carve(std::size_t bytes) {
     }
 }
 
+// Puts a piece on its free list; it stays poisoned there but for the link to the next.
+void makeFree(void* memory, std::size_t index) {
+    POOL_UNPOISON(memory, sizeof(FreePiece));
+    auto* piece = static_cast<FreePiece*>(memory);
+    piece->next = pool.free[index];
+    pool.free[index] = piece;
+    POOL_POISON(piece, classBytes(index));
+}
+
+#if defined(ACTION_POOL_SANITIZED)
+struct Quarantine {
+    std::array<std::pair<void*, std::size_t>, std::size_t{1} << 15> pieces{};
+    std::size_t next = 0;
+};
+
+constinit Quarantine quarantine;
+#endif
+
 } // namespace
 
 void* allocate(std::size_t size) {
@@ -99,10 +126,19 @@ void deallocate(void* memory, std::size_t size) noexcept {
         return;
     }
     const std::size_t index = sizeClass(size);
-    auto* piece = static_cast<FreePiece*>(memory);
-    piece->next = pool.free[index];
-    pool.free[index] = piece;
-    POOL_POISON(piece, classBytes(index));
+    POOL_POISON(memory, classBytes(index));
+#if defined(ACTION_POOL_SANITIZED)
+    // A freed piece waits behind the most recently freed ones before it can be handed out
+    // again, so that a late use of it is reported instead of landing in a newer action.
+    auto& slot = quarantine.pieces[quarantine.next];
+    quarantine.next = (quarantine.next + 1) % quarantine.pieces.size();
+    const auto [oldest, oldestIndex] = std::exchange(slot, {memory, index});
+    if (oldest != nullptr) {
+        makeFree(oldest, oldestIndex);
+    }
+#else
+    makeFree(memory, index);
+#endif
 }
 
 } // namespace engine::ActionPool

@@ -13,7 +13,8 @@ namespace engine {
 //
 // Blocks are kept for the life of the process, since an action a game holds may outlive the
 // engine that ran it. Like every engine object, actions belong to the thread that runs the
-// engine. Under AddressSanitizer free memory is poisoned, so a use after free is still caught.
+// engine. Under AddressSanitizer free memory is poisoned, and a freed piece is handed out again
+// only after many later ones, so that a use after free is still caught.
 namespace ActionPool {
 
 // Sizes above this go to the ordinary heap.

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -73,6 +74,23 @@ TEST(ActionPool, PiecesOfEverySizeAreAlignedForTheirSizeAndNeverOverlap) {
         ActionPool::deallocate(piece.memory, piece.size);
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(ActionPool, AUseOfAFreedPieceIsReportedUnderAddressSanitizer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto* piece = static_cast<volatile unsigned char*>(ActionPool::allocate(64));
+            piece[0] = 1;
+            ActionPool::deallocate(const_cast<unsigned char*>(piece), 64);
+            for (int i = 0; i < 1000; ++i) {
+                ActionPool::deallocate(ActionPool::allocate(64), 64); // not handed out again
+            }
+            std::fprintf(stderr, "%d\n", piece[0]);
+        },
+        "use-after-poison");
+}
+#endif
 
 // An action type that asks for more alignment than the heap gives by itself.
 class alignas(64) WideMove : public IntervalAction {
