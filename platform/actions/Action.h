@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/actions/ActionPool.h"
 #include "platform/base/Object.h"
+
+#include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -11,6 +15,21 @@ class Node;
 // they need with clone().
 class Action : public Object {
   public:
+    // Actions live in the action pool: a scene's worth of them is cheap to free and lies
+    // together in memory.
+    static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ActionPool::deallocate(memory, size);
+    }
+    // An action type aligned beyond the heap's own alignment is left to the heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
+
     // Called when the action starts on `target`; composite actions restart their parts here.
     virtual void startWithTarget(Node* target);
     // Called when the action ends or is stopped.
@@ -29,9 +48,11 @@ class Action : public Object {
     [[nodiscard]] int tag() const { return tag_; }
 
   protected:
-    Node* target_ = nullptr; // not owned: the node owns its running actions
+    // In this order the tag fills the end of the object header and a subclass's first field
+    // fills the end of this class: a scene's actions take fewer cache lines to step.
     int tag_ = -1;
-    bool done_ = false; // cleared when the action starts
+    Node* target_ = nullptr; // not owned: the node owns its running actions
+    bool done_ = false;      // cleared when the action starts
 };
 
 // An action with a known duration (instant actions have duration 0).

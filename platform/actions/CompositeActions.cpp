@@ -21,9 +21,9 @@ void requirePart(const Action* action, const char* composite) {
     }
 }
 
-std::vector<Ref<FiniteTimeAction>> retainParts(const char* composite,
-                                               const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<Ref<FiniteTimeAction>> parts;
+ActionParts retainParts(const char* composite, const std::vector<FiniteTimeAction*>& actions) {
+    ActionParts parts;
+    parts.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         requirePart(action, composite);
         parts.emplace_back(action);
@@ -31,8 +31,9 @@ std::vector<Ref<FiniteTimeAction>> retainParts(const char* composite,
     return parts;
 }
 
-std::vector<FiniteTimeAction*> cloneParts(const std::vector<Ref<FiniteTimeAction>>& parts) {
+std::vector<FiniteTimeAction*> cloneParts(const ActionParts& parts) {
     std::vector<FiniteTimeAction*> clones;
+    clones.reserve(parts.size());
     for (const auto& part : parts) {
         clones.push_back(static_cast<FiniteTimeAction*>(part->clone()));
     }
@@ -68,7 +69,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return finishCreate(new Sequence(duration, std::move(parts)), true);
 }
 
-Sequence::Sequence(float duration, std::vector<Ref<FiniteTimeAction>> actions)
+Sequence::Sequence(float duration, ActionParts actions)
     : IntervalAction(duration), actions_(std::move(actions)) {}
 
 void Sequence::startWithTarget(Node* target) {
@@ -131,7 +132,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     return finishCreate(new Spawn(duration, std::move(parts)), true);
 }
 
-Spawn::Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions)
+Spawn::Spawn(float duration, ActionParts actions)
     : IntervalAction(duration), actions_(std::move(actions)) {}
 
 void Spawn::startWithTarget(Node* target) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The parts of a composite action, in the pool with the actions themselves.
+using ActionParts = std::vector<Ref<FiniteTimeAction>, ActionPoolAllocator<Ref<FiniteTimeAction>>>;
+
 // Runs its actions one after the other; time left over by one goes to the next.
 class Sequence : public IntervalAction {
   public:
@@ -18,11 +21,11 @@ class Sequence : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    Sequence(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    Sequence(float duration, ActionParts actions);
     // Steps the current part and hands what it leaves over to the next; returns what is left
     // after the last.
     float runParts(float dt);
-    std::vector<Ref<FiniteTimeAction>> actions_;
+    ActionParts actions_;
     std::size_t current_ = 0;
 };
 
@@ -37,10 +40,10 @@ class Spawn : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    Spawn(float duration, std::vector<Ref<FiniteTimeAction>> actions);
+    Spawn(float duration, ActionParts actions);
     // Steps every part still running; a part that finishes is stopped. Done once none runs.
     void runParts(float dt);
-    std::vector<Ref<FiniteTimeAction>> actions_;
+    ActionParts actions_;
 };
 
 // Restarts its action every time it completes, carrying the left-over time; never done.

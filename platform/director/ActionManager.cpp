@@ -1,6 +1,7 @@
 #include "platform/director/ActionManager.h"
 
 #include "platform/actions/Action.h"
+#include "platform/scene/Node.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,15 +28,25 @@ ActionManager::~ActionManager() {
     clear();
 }
 
+std::size_t ActionManager::find(const Node* node) const {
+    // The index may be stale: the entry erased, or kept by another engine's manager.
+    const std::size_t index = node->actionEntry_;
+    return index < targets_.size() && targets_[index].node == node && !targets_[index].removed
+               ? index
+               : kNoEntry;
+}
+
 void ActionManager::add(Action* action, Node* target) {
     Busy busy(*this);
     action->retain();
-    const auto [slot, isNew] = byNode_.try_emplace(target, targets_.size());
-    if (isNew) {
-        targets_.push_back(Target{target, {}, 0, false, false});
+    std::size_t index = find(target);
+    if (index == kNoEntry) {
+        index = targets_.size();
+        targets_.push_back(Target{target, 0, false, false, {}});
+        target->actionEntry_ = static_cast<std::uint32_t>(index);
     }
-    Target& entry = targets_[slot->second];
-    entry.actions.push_back(Running{action});
+    Target& entry = targets_[index];
+    entry.actions.push_back(action);
     ++entry.live;
     action->startWithTarget(target);
 }
@@ -43,9 +54,7 @@ void ActionManager::add(Action* action, Node* target) {
 void ActionManager::stop(std::size_t target, std::size_t action) {
     // Marked before stop() runs so that anything stop() sets off sees the action as gone.
     Target& entry = targets_[target];
-    Running& running = entry.actions[action];
-    Action* stopped = running.action;
-    running.stopped = true;
+    Action* stopped = std::exchange(entry.actions[action], nullptr);
     if (!entry.dirty) {
         entry.dirty = true;
         dirty_.push_back(target);
@@ -53,10 +62,9 @@ void ActionManager::stop(std::size_t target, std::size_t action) {
     if (--entry.live == 0) {
         entry.removed = true;
         ++removedTargets_;
-        byNode_.erase(entry.node);
     }
     toRelease_.push_back(stopped);
-    // `entry` and `running` may dangle after this: stop() can run code that runs actions.
+    // `entry` may dangle after this: stop() can run code that runs actions.
     stopped->stop();
 }
 
@@ -69,24 +77,23 @@ void ActionManager::removeByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAll(const Node* target) {
-    Busy busy(*this);
-    auto found = byNode_.find(target);
-    if (found != byNode_.end()) {
-        stopAll(found->second);
+    const std::size_t index = find(target);
+    if (index != kNoEntry) {
+        Busy busy(*this);
+        stopAll(index);
     }
 }
 
 void ActionManager::stopFirstMatching(const Node* target,
                                       const std::function<bool(const Action&)>& matches) {
-    Busy busy(*this);
-    auto found = byNode_.find(target);
-    if (found == byNode_.end()) {
+    const std::size_t index = find(target);
+    if (index == kNoEntry) {
         return;
     }
-    const std::size_t index = found->second;
+    Busy busy(*this);
     const RunningActions& actions = targets_[index].actions;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (!actions[i].stopped && matches(*actions[i].action)) {
+        if (actions[i] != nullptr && matches(*actions[i])) {
             stop(index, i);
             return;
         }
@@ -96,15 +103,15 @@ void ActionManager::stopFirstMatching(const Node* target,
 void ActionManager::stopAll(std::size_t target) {
     // Indexed: stop() may run code that appends to this very list.
     for (std::size_t i = 0; i < targets_[target].actions.size() && !targets_[target].removed; ++i) {
-        if (!targets_[target].actions[i].stopped) {
+        if (targets_[target].actions[i] != nullptr) {
             stop(target, i);
         }
     }
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    auto found = byNode_.find(target);
-    return found == byNode_.end() ? 0 : targets_[found->second].live;
+    const std::size_t index = find(target);
+    return index == kNoEntry ? 0 : targets_[index].live;
 }
 
 void ActionManager::clear() {
@@ -120,14 +127,15 @@ void ActionManager::update(float dt) {
     for (std::size_t t = 0; t < targetCount; ++t) {
         const std::size_t actionCount = targets_[t].actions.size();
         // Re-read the entry after every step: the step may have run actions on new nodes
-        // (moving the list), appended to this node's actions or stopped them.
-        for (std::size_t i = 0; i < actionCount && !targets_[t].removed; ++i) {
-            const Running running = targets_[t].actions[i];
-            if (running.stopped) {
+        // (moving the list), appended to this node's actions or stopped them (which empties
+        // their entries; a stopped action lives on until settle()).
+        for (std::size_t i = 0; i < actionCount; ++i) {
+            Action* action = targets_[t].actions[i];
+            if (action == nullptr) {
                 continue;
             }
-            running.action->step(dt);
-            if (!targets_[t].actions[i].stopped && running.action->isDone()) {
+            action->step(dt);
+            if (action->isDone() && targets_[t].actions[i] == action) {
                 stop(t, i);
             }
         }
@@ -166,7 +174,7 @@ void ActionManager::eraseStopped() {
         std::erase_if(targets_, [](const Target& entry) { return entry.removed; });
         removedTargets_ = 0;
         for (std::size_t i = 0; i < targets_.size(); ++i) {
-            byNode_[targets_[i].node] = i;
+            targets_[i].node->actionEntry_ = static_cast<std::uint32_t>(i);
         }
     }
 }

@@ -3,8 +3,8 @@
 #include "platform/director/RunningActions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,15 +39,19 @@ class ActionManager {
     void update(float dt);
 
   private:
-    using Running = RunningActions::Entry;
     struct Target {
-        const Node* node;
+        Node* node;
+        std::uint32_t live = 0; // running actions
+        bool removed = false;   // every action has stopped; the entry waits to be erased
+        bool dirty = false;     // holds stopped entries that wait to be erased
         RunningActions actions;
-        std::size_t live = 0;
-        bool removed = false;
-        bool dirty = false; // holds stopped entries that wait to be erased
     };
     class Busy;
+
+    static constexpr std::size_t kNoEntry = SIZE_MAX;
+    // The live entry of `node` (kNoEntry if it runs nothing), found through the index the node
+    // keeps, without a lookup.
+    [[nodiscard]] std::size_t find(const Node* node) const;
 
     // Entries are named by their index: call-backs may run actions on new nodes, which moves
     // the list, while it is walked. Indices change only when removed entries are compacted,
@@ -61,9 +65,8 @@ class ActionManager {
     // Order of each node's first action, held in place so that a frame walks them in memory
     // order. Entries of nodes whose actions all ended stay (marked removed) until they are
     // half of the list, so that stopping one node's actions costs what that node owns and not
-    // what the whole scene owns.
+    // what the whole scene owns. Each node with a live entry keeps its index.
     std::vector<Target> targets_;
-    std::unordered_map<const Node*, std::size_t> byNode_;
     std::vector<std::size_t> dirty_; // entries with stopped actions to erase
     std::size_t removedTargets_ = 0;
     std::vector<Action*> toRelease_;

@@ -9,29 +9,26 @@ namespace engine {
 
 class Action;
 
-// The running actions of one node, in the order they were run, for the action manager. Most
-// nodes run one or two actions: those sit in place, so that a frame's walk over the nodes
-// reads them with the node's entry; the third and later ones go to the heap.
+// The running actions of one node, in the order they were run, for the action manager. A
+// stopped action leaves a null entry until eraseStopped(), so that indices stay put while the
+// list is walked. Most nodes run one or two actions: those sit in place, so that a frame's walk
+// over the nodes reads them with the node's entry; the third and later ones go to the heap.
 class RunningActions {
   public:
-    struct Entry {
-        Action* action; // retained by the action manager until stopped
-        bool stopped = false;
-    };
-
     [[nodiscard]] std::size_t size() const { return size_; }
-    [[nodiscard]] Entry& operator[](std::size_t index) {
+    // Retained by the action manager until stopped; null once stopped.
+    [[nodiscard]] Action*& operator[](std::size_t index) {
         return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
     }
-    [[nodiscard]] const Entry& operator[](std::size_t index) const {
+    [[nodiscard]] Action* operator[](std::size_t index) const {
         return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
     }
 
-    void push_back(Entry entry) {
+    void push_back(Action* action) {
         if (size_ < kInPlace) {
-            inPlace_[size_] = entry;
+            inPlace_[size_] = action;
         } else {
-            more_.push_back(entry);
+            more_.push_back(action);
         }
         ++size_;
     }
@@ -40,8 +37,8 @@ class RunningActions {
     void eraseStopped() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < size_; ++i) {
-            if (!(*this)[i].stopped) {
-                (*this)[kept++] = (*this)[i];
+            if (Action* action = (*this)[i]) {
+                (*this)[kept++] = action;
             }
         }
         size_ = static_cast<std::uint32_t>(kept);
@@ -50,9 +47,9 @@ class RunningActions {
 
   private:
     static constexpr std::size_t kInPlace = 2;
-    std::array<Entry, kInPlace> inPlace_{};
+    std::array<Action*, kInPlace> inPlace_{};
     std::uint32_t size_ = 0;
-    std::vector<Entry> more_;
+    std::vector<Action*> more_;
 };
 
 } // namespace engine

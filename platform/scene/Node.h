@@ -124,6 +124,8 @@ class Node : public Object {
     [[nodiscard]] std::string className() const;
 
   private:
+    friend class ActionManager;
+
     void insertChild(Node* child, int zOrder);
     // Puts an attached child at its place in the drawing order.
     void placeChild(Node* child);
@@ -143,6 +145,9 @@ class Node : public Object {
     bool running_ = false;
     // Between onEnterTransitionFinished and leaving: a child added now also gets that handler.
     bool transitionFinished_ = false;
+    // Where the action manager keeps this node's running actions; it checks the entry before
+    // use, so a stale index is harmless.
+    std::uint32_t actionEntry_ = 0;
     std::uint64_t nextArrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<Node*> children_; // sorted by (zOrder, arrival)
