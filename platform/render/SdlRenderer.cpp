@@ -520,6 +520,9 @@ bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertic
         }
         at[corner] = vertex.texCoord;
     }
+    if (!at[TopLeft] || !at[TopRight] || !at[BottomLeft] || !at[BottomRight]) {
+        return false;
+    }
     // Turned a quarter: u changes down the rectangle only, v across it only.
     const Vec2 topLeft = *at[TopLeft];
     const Vec2 topRight = *at[TopRight];
@@ -556,9 +559,10 @@ bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertic
     const SDL_FPoint pivot{0, 0};
     flush();
     SDL_SetTextureBlendMode(upload.texture, blendMode);
-    SDL_RenderCopyExF(target_, upload.texture, &cell, &destination, turnedBack ? -90.0 : 90.0,
-                      &pivot, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    return true;
+    // Should SDL refuse the copy, the triangles are walked instead.
+    return SDL_RenderCopyExF(target_, upload.texture, &cell, &destination,
+                             turnedBack ? -90.0 : 90.0, &pivot,
+                             mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
 }
 
 void SdlRenderer::batchFor(SDL_Texture* texture, SDL_BlendMode blendMode) {

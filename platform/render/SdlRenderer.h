@@ -60,7 +60,7 @@ class SdlRenderer final : public Renderer {
     [[nodiscard]] bool coverOutput(const Vertex* vertices, std::size_t count) const;
     // Copies a picture turned a quarter on screen as a block: six vertices of an upright
     // rectangle with whole-pixel corners, untinted, whose texture axes run along the other
-    // screen axes. False (nothing drawn) for any other drawing.
+    // screen axes. False, with nothing drawn, for any other drawing or when SDL refuses.
     [[nodiscard]] bool copyIfTurnedQuarter(const Upload& upload, const Vertex* vertices,
                                            std::size_t count, SDL_BlendMode blendMode);
     void appendTriangles(const Vertex* vertices, std::size_t count);
