@@ -2,9 +2,11 @@
 // that the software renderer copies as a block, drawn beside SDL's triangle walk of the same
 // triangles. The copy covers exactly the same pixels; in each it shows the texel the walk shows
 // or one next to it, since the walk rounds its texel steps (the copy takes the texel under the
-// pixel's centre). A picture of one colour therefore comes out identical, in drawing order
-// with the triangles drawn before and after it. Drawings the copy does not take (corners off
-// whole pixels, tints) are left to the walk and come out identical too.
+// pixel's centre). A picture of one opaque colour therefore comes out identical, in drawing
+// order with the triangles drawn before and after it; where a picture blends, a colour channel
+// may differ by one, rounded as SDL's blits (which draw upright pictures already) round it.
+// Drawings the copy does not take (corners off whole pixels, tints) are left to the walk and
+// come out identical.
 #include "../engine_media/MediaTestSupport.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/TexturedQuad.h"
@@ -46,8 +48,8 @@ class TriangleRecorder final : public Renderer {
 
 // A picture `width` x `height` texels drawn at `origin` (its left-bottom corner in window
 // coordinates) `scale` times its size, from a cell at `cellX`, `cellY` of the sheet that holds
-// it turned a quarter clockwise (or counter-clockwise), mirrored or not; or a node turned a
-// quarter showing an upright cell.
+// it turned a quarter clockwise (or counter-clockwise), mirrored or not. A node turned a
+// quarter showing an upright cell gives the same triangles.
 struct Drawing {
     const char* name;
     int width, height;
