@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -57,6 +58,59 @@ SDL_BlendMode sdlBlendMode(BlendFunc function) {
                                       destination, SDL_BLENDOPERATION_ADD);
 }
 
+// The bounds, in window coordinates, of an upright rectangle that two triangles cover exactly.
+struct UprightRectangle {
+    float left;
+    float bottom;
+    float right;
+    float top;
+};
+
+std::optional<UprightRectangle> uprightRectangleOf(const Vertex* vertices, std::size_t count) {
+    if (count != 6) {
+        return std::nullopt;
+    }
+    UprightRectangle bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                            vertices[0].position.y};
+    for (std::size_t i = 1; i < count; ++i) {
+        bounds.left = std::min(bounds.left, vertices[i].position.x);
+        bounds.right = std::max(bounds.right, vertices[i].position.x);
+        bounds.bottom = std::min(bounds.bottom, vertices[i].position.y);
+        bounds.top = std::max(bounds.top, vertices[i].position.y);
+    }
+    double coveredArea = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = vertices[i].position;
+        if ((p.x != bounds.left && p.x != bounds.right) ||
+            (p.y != bounds.bottom && p.y != bounds.top)) {
+            return std::nullopt;
+        }
+        if (i % 3 == 2) {
+            const Vec2 a = vertices[i - 2].position;
+            const Vec2 b = vertices[i - 1].position;
+            coveredArea += std::abs(static_cast<double>((b.x - a.x) * (p.y - a.y) -
+                                                        (p.x - a.x) * (b.y - a.y))) /
+                           2;
+        }
+    }
+    const double area = static_cast<double>(bounds.right - bounds.left) *
+                        static_cast<double>(bounds.top - bounds.bottom);
+    if (area <= 0 || coveredArea != area) {
+        return std::nullopt;
+    }
+    return bounds;
+}
+
+// The texel edge `coordinate` (0..1 over a side of `side` texels) falls on, if it falls on one.
+std::optional<int> texelEdgeOf(float coordinate, int side) {
+    const float texels = coordinate * static_cast<float>(side);
+    const long edge = std::lround(texels);
+    if (std::abs(texels - static_cast<float>(edge)) > 1e-3F || edge < 0 || edge > side) {
+        return std::nullopt;
+    }
+    return static_cast<int>(edge);
+}
+
 } // namespace
 
 SdlRenderer::~SdlRenderer() {
@@ -67,6 +121,7 @@ void SdlRenderer::attach(SDL_Renderer* target, Size size, bool presentsToWindow)
     detach();
     target_ = target;
     size_ = size;
+    clearPending_ = false;
     presentsToWindow_ = presentsToWindow;
     SDL_RendererInfo info{};
     accelerated_ =
@@ -107,8 +162,26 @@ void SdlRenderer::beginFrame() {
     if (frameTexture_) {
         SDL_SetRenderTarget(target_, frameTexture_);
     }
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    clearPending_ = true;
+}
+
+void SdlRenderer::settleClear(bool needless) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    if (!needless) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
+}
+
+bool SdlRenderer::coverOutput(const Vertex* vertices, std::size_t count) const {
+    // Every pixel of the output lies within the rectangle, so SDL's copy or fill of it (or its
+    // triangles) writes each one.
+    const auto bounds = uprightRectangleOf(vertices, count);
+    return bounds && bounds->left <= 0 && bounds->bottom <= 0 && bounds->right >= size_.width &&
+           bounds->top >= size_.height;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t count) {
@@ -117,6 +190,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     }
     if (!texture) {
         if (!fillIfUprightRectangle(vertices, count, SDL_BLENDMODE_BLEND)) {
+            settleClear(false);
             batchFor(nullptr, SDL_BLENDMODE_BLEND);
             appendTriangles(vertices, count);
         }
@@ -126,13 +200,19 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     if (!upload) {
         return;
     }
+    const bool untinted = std::all_of(vertices, vertices + count, [](const Vertex& vertex) {
+        return vertex.color == Color4{255, 255, 255, 255};
+    });
     // An opaque picture drawn untinted at full opacity blends to itself: copying it without
-    // blending gives the same pixels far faster (full-window backdrops above all).
-    const bool untintedOpaque =
-        upload->opaque && std::all_of(vertices, vertices + count, [](const Vertex& vertex) {
-            return vertex.color == Color4{255, 255, 255, 255};
-        });
-    batchFor(upload->texture, untintedOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // blending gives the same pixels far faster (full-window backdrops above all). Such a
+    // backdrop replaces every pixel of the frame, so clearing it first would be wasted.
+    const bool untintedOpaque = upload->opaque && untinted;
+    const SDL_BlendMode blendMode = untintedOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    settleClear(clearPending_ && untintedOpaque && coverOutput(vertices, count));
+    if (untinted && copyIfTurnedQuarter(*upload, vertices, count, blendMode)) {
+        return;
+    }
+    batchFor(upload->texture, blendMode);
     const int longestSide = std::max(texture->width(), texture->height());
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         appendTexturedTriangle(vertices[i], vertices[i + 1], vertices[i + 2], longestSide);
@@ -248,6 +328,7 @@ void SdlRenderer::drawLine(Vec2 from, Vec2 to, const LineState& state) {
     if (fillIfUprightRectangle(triangles, 6, blendMode)) {
         return;
     }
+    settleClear(false);
     batchFor(nullptr, blendMode);
     for (const Vertex& vertex : triangles) {
         appendVertex(vertex);
@@ -258,6 +339,7 @@ void SdlRenderer::endFrame() {
     if (!target_) {
         return;
     }
+    settleClear(false);
     flush();
     forgetDeadUploads();
     if (!presentsToWindow_) {
@@ -276,6 +358,7 @@ bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
         logTagged("engine", "cannot save %s: nothing has been drawn yet", pngPath.c_str());
         return false;
     }
+    settleClear(false);
     flush();
     const int width = static_cast<int>(size_.width);
     const int height = static_cast<int>(size_.height);
@@ -391,50 +474,95 @@ void SdlRenderer::forgetDeadUploads() {
 
 bool SdlRenderer::fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
                                          SDL_BlendMode blendMode) {
-    if (count != 6) {
+    const auto bounds = uprightRectangleOf(vertices, count);
+    if (!bounds || std::any_of(vertices, vertices + count, [&](const Vertex& vertex) {
+            return vertex.color != vertices[0].color;
+        })) {
         return false;
     }
     const Color4 color = vertices[0].color;
-    float left = vertices[0].position.x;
-    float right = left;
-    float bottom = vertices[0].position.y;
-    float top = bottom;
-    for (std::size_t i = 1; i < count; ++i) {
-        left = std::min(left, vertices[i].position.x);
-        right = std::max(right, vertices[i].position.x);
-        bottom = std::min(bottom, vertices[i].position.y);
-        top = std::max(top, vertices[i].position.y);
-    }
-    double coveredArea = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 p = vertices[i].position;
-        if (vertices[i].color != color || (p.x != left && p.x != right) ||
-            (p.y != bottom && p.y != top)) {
-            return false;
-        }
-        if (i % 3 == 2) {
-            const Vec2 a = vertices[i - 2].position;
-            const Vec2 b = vertices[i - 1].position;
-            coveredArea += std::abs(static_cast<double>((b.x - a.x) * (p.y - a.y) -
-                                                        (p.x - a.x) * (b.y - a.y))) /
-                           2;
-        }
-    }
-    const double area = static_cast<double>(right - left) * static_cast<double>(top - bottom);
-    if (area <= 0 || coveredArea != area) {
-        return false;
-    }
     // An opaque colour blends to itself: filling without blending is the same and far faster
-    // in software.
+    // in software. Filled so over the whole output, it replaces the frame's clear.
     if (color.a == 255 && blendMode == SDL_BLENDMODE_BLEND) {
         blendMode = SDL_BLENDMODE_NONE;
     }
+    settleClear(clearPending_ && blendMode == SDL_BLENDMODE_NONE && coverOutput(vertices, count));
     flush();
-    const SDL_FRect rect{left, size_.height - top, right - left, top - bottom};
+    const SDL_FRect rect{bounds->left, size_.height - bounds->top, bounds->right - bounds->left,
+                         bounds->top - bounds->bottom};
     SDL_SetRenderDrawBlendMode(target_, blendMode);
     SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(target_, &rect);
     return true;
+}
+
+bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertices,
+                                      std::size_t count, SDL_BlendMode blendMode) {
+    // A hardware renderer draws the triangles as fast, and may filter the texture.
+    if (accelerated_) {
+        return false;
+    }
+    const auto bounds = uprightRectangleOf(vertices, count);
+    const auto whole = [](float coordinate) { return std::floor(coordinate) == coordinate; };
+    if (!bounds || !whole(bounds->left) || !whole(bounds->right) || !whole(bounds->bottom) ||
+        !whole(bounds->top)) {
+        return false;
+    }
+    // The texture point at each corner of the rectangle, the same for every vertex there.
+    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+    std::optional<Vec2> at[4];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& vertex = vertices[i];
+        const int corner = (vertex.position.y == bounds->top ? 0 : 2) +
+                           (vertex.position.x == bounds->left ? 0 : 1);
+        if (at[corner] && *at[corner] != vertex.texCoord) {
+            return false;
+        }
+        at[corner] = vertex.texCoord;
+    }
+    if (!at[TopLeft] || !at[TopRight] || !at[BottomLeft] || !at[BottomRight]) {
+        return false;
+    }
+    // Turned a quarter: u changes down the rectangle only, v across it only.
+    const Vec2 topLeft = *at[TopLeft];
+    const Vec2 topRight = *at[TopRight];
+    const Vec2 bottomLeft = *at[BottomLeft];
+    const Vec2 bottomRight = *at[BottomRight];
+    if (topLeft.x != topRight.x || bottomLeft.x != bottomRight.x || topLeft.y != bottomLeft.y ||
+        topRight.y != bottomRight.y || topLeft.x == bottomLeft.x || topLeft.y == topRight.y) {
+        return false;
+    }
+    // The cell must lie on whole texels within the texture: SDL copies whole texels.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(upload.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto left = texelEdgeOf(std::min(topLeft.x, bottomLeft.x), textureWidth);
+    const auto right = texelEdgeOf(std::max(topLeft.x, bottomLeft.x), textureWidth);
+    const auto top = texelEdgeOf(std::min(topLeft.y, topRight.y), textureHeight);
+    const auto bottom = texelEdgeOf(std::max(topLeft.y, topRight.y), textureHeight);
+    if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) {
+        return false;
+    }
+    const SDL_Rect cell{*left, *top, *right - *left, *bottom - *top};
+
+    // The cell is turned about its top-left corner onto the rectangle: back a quarter when the
+    // cell's right edge shows at the rectangle's top, else on a quarter; mirrored (in the
+    // cell, before turning) when its rows then run the other way.
+    const bool turnedBack = topLeft.x > bottomLeft.x;
+    const bool mirrored = turnedBack == (topLeft.y > topRight.y);
+    const float x = bounds->left;
+    const float y = size_.height - bounds->top;
+    const float width = bounds->right - bounds->left;
+    const float height = bounds->top - bounds->bottom;
+    const SDL_FRect destination = turnedBack ? SDL_FRect{x, y + height, height, width}
+                                             : SDL_FRect{x + width, y, height, width};
+    const SDL_FPoint pivot{0, 0};
+    flush();
+    SDL_SetTextureBlendMode(upload.texture, blendMode);
+    // Should SDL refuse the copy, the triangles are walked instead.
+    return SDL_RenderCopyExF(target_, upload.texture, &cell, &destination,
+                             turnedBack ? -90.0 : 90.0, &pivot,
+                             mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
 }
 
 void SdlRenderer::batchFor(SDL_Texture* texture, SDL_BlendMode blendMode) {

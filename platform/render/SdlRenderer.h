@@ -12,6 +12,12 @@ namespace engine {
 // The renderer of both desktop backends: draws through an SDL_Renderer (hardware, or software
 // into a surface). Consecutive triangles with the same texture and blending go to SDL as one
 // batch; pictures are uploaded when first drawn and again when their pixels change.
+//
+// In software, two kinds of work that leave the pixels as they are are skipped or shortened:
+// the clear of a frame whose first drawing is an opaque, untinted picture (or an opaque colour)
+// over the whole window, and the triangle walk of a picture turned a quarter (a frame stored
+// turned in its atlas, or a node turned by 90 degrees) on whole pixels, which SDL copies as a
+// block instead.
 class SdlRenderer final : public Renderer {
   public:
     SdlRenderer() = default;
@@ -47,6 +53,16 @@ class SdlRenderer final : public Renderer {
     [[nodiscard]] const Upload* uploadOf(Texture& texture);
     [[nodiscard]] SDL_Texture* createTexture(const SDL_Surface& pixels);
     [[nodiscard]] static bool isOpaque(const SDL_Surface& pixels);
+    // Before the frame's first drawing: clears the frame unless `needless`, that is unless
+    // this drawing replaces every pixel of it.
+    void settleClear(bool needless);
+    // Whether the triangles are an upright rectangle over the whole output.
+    [[nodiscard]] bool coverOutput(const Vertex* vertices, std::size_t count) const;
+    // Copies a picture turned a quarter on screen as a block: six vertices of an upright
+    // rectangle with whole-pixel corners, untinted, whose texture axes run along the other
+    // screen axes. False, with nothing drawn, for any other drawing or when SDL refuses.
+    [[nodiscard]] bool copyIfTurnedQuarter(const Upload& upload, const Vertex* vertices,
+                                           std::size_t count, SDL_BlendMode blendMode);
     void appendTriangles(const Vertex* vertices, std::size_t count);
     // Appends one textured triangle, in pieces where SDL's software path could not walk it
     // whole; `textureSide` is the texture's longer side in pixels.
@@ -73,6 +89,8 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlendMode_ = SDL_BLENDMODE_BLEND;
     bool warnedBlendFallback_ = false;
+    // Set by beginFrame: the clear waits for the frame's first drawing.
+    bool clearPending_ = false;
 };
 
 } // namespace engine

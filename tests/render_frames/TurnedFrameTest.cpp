@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace engine::testing {
 namespace {
@@ -52,10 +53,12 @@ Texel expectedTexel(const FrameCase& frame, int u, int v) {
     return {frame.cellX + (frame.height - 1 - v), frame.cellY + u};
 }
 
-class TurnedFrame : public ::testing::TestWithParam<float> {};
+// A scale, and a shift of the frames off whole pixels: on whole pixels a turned frame is copied
+// as a block, off them its triangles are walked (in pieces where they are large).
+class TurnedFrame : public ::testing::TestWithParam<std::tuple<float, float>> {};
 
 TEST_P(TurnedFrame, DrawsEveryFrameFromItsOwnTexelsAtAnyScale) {
-    const float scale = GetParam();
+    const auto [scale, shift] = GetParam();
     const Size window{1280 * scale, 800 * scale};
     EngineScope scope(window);
     writePicture((scope.assets().path() / "sheet.png").string(), sheetWidth, sheetHeight,
@@ -76,13 +79,13 @@ TEST_P(TurnedFrame, DrawsEveryFrameFromItsOwnTexelsAtAnyScale) {
     for (const FrameCase& frame : frames) {
         SCOPED_TRACE(frame.name);
         Sprite* sprite = Sprite::createWithSpriteFrameName(frame.name);
-        sprite->setPosition({window.width / 2, window.height / 2});
+        sprite->setPosition({window.width / 2 + shift, window.height / 2 + shift});
         sprite->setScale(scale);
         const auto shot = scope.drawAndRead(sprite);
         ASSERT_TRUE(shot->valid());
         // The trim's centre lies offset from the picture's centre, y up.
-        const float left = window.width / 2 + (frame.offsetX - frame.width / 2.0f) * scale;
-        const float top = window.height / 2 + (frame.offsetY + frame.height / 2.0f) * scale;
+        const float left = window.width / 2 + shift + (frame.offsetX - frame.width / 2.0f) * scale;
+        const float top = window.height / 2 + shift + (frame.offsetY + frame.height / 2.0f) * scale;
         for (const auto& [u, v] : {std::pair{frame.width / 4, frame.height / 4},
                                    std::pair{frame.width * 3 / 4, frame.height / 4},
                                    std::pair{frame.width / 2, frame.height / 2},
@@ -100,10 +103,16 @@ TEST_P(TurnedFrame, DrawsEveryFrameFromItsOwnTexelsAtAnyScale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TurnedFrame, ::testing::Values(1.0f, 1.5f, 2.0f, 3.0f),
-                         [](const auto& info) {
-                             return "scale_" + std::to_string(static_cast<int>(info.param * 10));
-                         });
+std::string scaleAndShiftName(const ::testing::TestParamInfo<std::tuple<float, float>>& info) {
+    const float scale = std::get<0>(info.param);
+    return "scale_" + std::to_string(static_cast<int>(scale * 10)) +
+           (std::get<1>(info.param) == 0 ? "" : "_off_whole_pixels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TurnedFrame,
+                         ::testing::Combine(::testing::Values(1.0f, 1.5f, 2.0f, 3.0f),
+                                            ::testing::Values(0.0f, 0.25f)),
+                         scaleAndShiftName);
 
 } // namespace
 } // namespace engine::testing
