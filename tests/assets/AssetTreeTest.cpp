@@ -326,7 +326,7 @@ TEST_F(AssetTree, HoldsEveryNameTheSharedScreensAndTheDotGameLoad) {
           "dot2dot/sounds/correct_dot.mp3", "dot2dot/sounds/wrong_dot.mp3",
           "dot2dot/sounds/finished_dot.mp3", "dot2dot/sounds/background_dot_loop.mp3",
           "dot2dot/sounds/marsian_chose_level_loop.mp3", "dot2dot/dotsgfx.plist",
-          "dot2dot/dotsgfx2.plist", "dot2dot/dotsgfx3.plist"}) {
+          "dot2dot/dotsgfx2.plist", "dot2dot/dotsgfx3.plist", "dot2dot/dots_scenery.plist"}) {
         EXPECT_TRUE(fs::is_regular_file(TREE / file)) << file;
     }
 

@@ -18,8 +18,9 @@ GameDescription dotsDescription() {
         "dot2dot/sounds/wrong_dot.mp3",           "dot2dot/sounds/finished_dot.mp3",
         "dot2dot/sounds/background_dot_loop.mp3", "dot2dot/sounds/marsian_chose_level_loop.mp3",
     };
-    description.atlases = {"dot2dot/dotsgfx.plist", "dot2dot/dotsgfx2.plist",
-                           "dot2dot/dotsgfx3.plist"};
+    // The scenery's own small sheet, which the intro draws, then the drawings' sheets.
+    description.atlases = {"dot2dot/dots_scenery.plist", "dot2dot/dotsgfx.plist",
+                           "dot2dot/dotsgfx2.plist", "dot2dot/dotsgfx3.plist"};
     description.introSpeech = "dot2dot/sounds/dot_intro_speak.mp3";
     description.levelSelectionMusic = "dot2dot/sounds/marsian_chose_level_loop.mp3";
     description.playMusic = "dot2dot/sounds/background_dot_loop.mp3";
