@@ -2,8 +2,9 @@
 //   - game seconds per wall second for level 1 of every game in the catalogue, drawing only
 //     for screenshots (as headless sessions do) and drawing every frame, in the same run;
 //   - start-up of a game to its first intro frame: from the surface-created entry to the
-//     first frame drawn after the loading screen's cross-fade, with the game's scene running,
-//     and how many pictures were loaded by then.
+//     first frame drawn after the loading screen's cross-fade, with the game's scene running;
+//     how many pictures were loaded (named) by then, how many of them were decoded to be
+//     shown, and their pixels in millions.
 // New games join the tables when they add their row to the catalogue.
 #include "games/GameCatalogue.h"
 #include "harness/GameHarness.h"
@@ -77,8 +78,10 @@ void startupToTheFirstIntroFrame(benchmark::State& state, int number) {
         (void)runToTheIntro(game);
         game.engine().director().drawIfBehind();
         state.PauseTiming();
-        state.counters["pictures_loaded"] =
-            static_cast<double>(game.engine().textureCache().size());
+        const engine::TextureCache& pictures = game.engine().textureCache();
+        state.counters["pictures_loaded"] = static_cast<double>(pictures.size());
+        state.counters["pictures_decoded"] = static_cast<double>(pictures.decoded().pictures);
+        state.counters["decoded_megapixels"] = static_cast<double>(pictures.decoded().pixels) / 1e6;
         game.shutdown();
         state.ResumeTiming();
     }

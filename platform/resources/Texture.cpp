@@ -253,6 +253,7 @@ SDL_Surface* Texture::surface() const {
         } else {
             width_ = surface_->w;
             height_ = surface_->h;
+            ++decodeCount_;
         }
     }
     return surface_;

@@ -44,6 +44,10 @@ class Texture : public Object {
     void releasePixels();
     // Whether the decoded pixels are held now.
     [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
+    // How often the pixels were decoded from the file (never for a made texture): once when
+    // first drawn, and again after releasePixels() or reload() when they are asked for once
+    // more.
+    [[nodiscard]] unsigned decodeCount() const { return decodeCount_; }
     // After a GL context re-creation: the file is read again on the next use, and renderers
     // upload again. A made texture keeps its pixels.
     void reload();
@@ -63,6 +67,7 @@ class Texture : public Object {
     mutable SDL_Surface* surface_ = nullptr;
     mutable int width_ = 0;
     mutable int height_ = 0;
+    mutable unsigned decodeCount_ = 0;
     unsigned generation_ = 0;
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };

@@ -41,6 +41,18 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+TextureCache::Decoded TextureCache::decoded() const {
+    Decoded decoded;
+    for (const auto& [path, texture] : textures_) {
+        if (texture->decodeCount() > 0) {
+            ++decoded.pictures;
+            decoded.pixels += static_cast<std::uint64_t>(texture->width()) *
+                              static_cast<std::uint64_t>(texture->height());
+        }
+    }
+    return decoded;
+}
+
 void TextureCache::reloadAllTextures() {
     for (auto& [path, texture] : textures_) {
         texture->reload();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Ref.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,13 @@ class TextureCache {
     // Reads every cached texture again from its file.
     void reloadAllTextures();
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
+    // The cached pictures whose pixels were decoded at least once, and their pixels in all:
+    // what showing them has cost, beside what was only named.
+    struct Decoded {
+        std::size_t pictures = 0;
+        std::uint64_t pixels = 0;
+    };
+    [[nodiscard]] Decoded decoded() const;
 
   private:
     std::map<std::string, Ref<Texture>> textures_;

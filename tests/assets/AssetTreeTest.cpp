@@ -326,8 +326,13 @@ TEST_F(AssetTree, HoldsEveryNameTheSharedScreensAndTheDotGameLoad) {
           "dot2dot/sounds/correct_dot.mp3", "dot2dot/sounds/wrong_dot.mp3",
           "dot2dot/sounds/finished_dot.mp3", "dot2dot/sounds/background_dot_loop.mp3",
           "dot2dot/sounds/marsian_chose_level_loop.mp3", "dot2dot/dotsgfx.plist",
-          "dot2dot/dotsgfx2.plist", "dot2dot/dotsgfx3.plist"}) {
+          "dot2dot/dotsgfx2.plist"}) {
         EXPECT_TRUE(fs::is_regular_file(TREE / file)) << file;
+    }
+    for (int drawing = 1; drawing <= 12; ++drawing) {
+        char atlas[48];
+        std::snprintf(atlas, sizeof atlas, "dot2dot/drawings/tegning_%02d.plist", drawing);
+        EXPECT_TRUE(fs::is_regular_file(TREE / atlas)) << atlas;
     }
 
     const auto frames = framesUnder("dot2dot/");

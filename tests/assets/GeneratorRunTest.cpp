@@ -161,4 +161,24 @@ TEST(GeneratorRun, AFailedFirstRunLeavesNoOutput) {
     EXPECT_EQ(namesIn(temp.path()), (std::set<std::string>{"manifest"}));
 }
 
+// A manifest file that opens but cannot be read (the process's own memory, which reads as an
+// I/O error from its first byte) stops the run; an empty one is no fault and adds nothing.
+TEST(GeneratorRun, AManifestFileThatCannotBeReadStopsTheRun) {
+    const TempFolder temp;
+    const fs::path manifest = temp.path() / "manifest";
+    writeFile(manifest / "a.txt", "picture a.png size 10x10 kind dot color 1,2,3\n");
+    writeFile(manifest / "empty.txt", "");
+    const fs::path out = temp.path() / "assets";
+    const RunResult good = runGenerator(manifest, out);
+    ASSERT_EQ(good.exitStatus, 0) << good.errorOutput;
+    EXPECT_EQ(treeContents(out).size(), 1u);
+
+    fs::create_symlink("/proc/self/mem", manifest / "unreadable.txt");
+    const RunResult run = runGenerator(manifest, out);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput,
+              "assetgen: cannot read " + (manifest / "unreadable.txt").string() + "\n");
+    EXPECT_EQ(treeContents(out).size(), 1u);
+}
+
 } // namespace

@@ -83,17 +83,26 @@ TEST_F(TextureCacheTest, ReloadReadsTheFileAgainAndTheNextFrameShowsIt) {
 // renderer holds its own copy the texture lets go of them: a picture is held once.
 TEST_F(TextureCacheTest, APictureIsDecodedWhenFirstDrawnAndThenHeldOnlyByTheRenderer) {
     picture("late.png", green);
+    picture("never.png", red);
     Sprite* sprite = Sprite::create("late.png");
     const Ref<Sprite> held = sprite;
+    (void)textures().addImage("never.png");
     Texture* texture = textures().find("late.png");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 8) << "the size is read from the file's header";
     EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(texture->decodeCount(), 0U);
     sprite->setPosition(20, 20);
     EXPECT_EQ(scope.drawAndRead(sprite)->at(20, 20), green);
     EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(texture->decodeCount(), 1U);
     ASSERT_NE(texture->surface(), nullptr) << "asked for, the pixels are decoded again";
     EXPECT_TRUE(texture->holdsPixels());
+    EXPECT_EQ(texture->decodeCount(), 2U);
+    // The picture that was only named counts as loaded, not as decoded.
+    EXPECT_EQ(textures().size(), 2U);
+    EXPECT_EQ(textures().decoded().pictures, 1U);
+    EXPECT_EQ(textures().decoded().pixels, 64U);
 }
 
 // The file is what a lost context is drawn again from: one that went since leaves an empty

@@ -1,8 +1,11 @@
 #include "Image.h"
 
+#include "PngEncoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace assetgen {
@@ -79,7 +82,9 @@ void Image::copyFrom(const Image& source, int x, int y) {
     }
 }
 
-void saveImage(const Image& image, const std::filesystem::path& path) {
+namespace {
+
+void saveJpeg(const Image& image, const std::filesystem::path& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.bytes().data()), image.width(), image.height(), 32,
         image.width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -87,12 +92,30 @@ void saveImage(const Image& image, const std::filesystem::path& path) {
         throw std::runtime_error("cannot make a surface for " + path.string() + ": " +
                                  SDL_GetError());
     }
-    const bool jpeg = path.extension() == ".jpg";
-    const int result = jpeg ? IMG_SaveJPG(surface, path.c_str(), JPEG_QUALITY)
-                            : IMG_SavePNG(surface, path.c_str());
+    const int result = IMG_SaveJPG(surface, path.c_str(), JPEG_QUALITY);
     SDL_FreeSurface(surface);
     if (result != 0) {
         throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    }
+}
+
+void savePng(const Image& image, const std::filesystem::path& path) {
+    const std::string bytes = encodePng(image);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+} // namespace
+
+void saveImage(const Image& image, const std::filesystem::path& path) {
+    if (path.extension() == ".jpg") {
+        saveJpeg(image, path);
+    } else {
+        savePng(image, path);
     }
 }
 

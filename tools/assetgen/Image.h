@@ -43,7 +43,8 @@ class Image {
     std::vector<std::uint8_t> data;
 };
 
-// Writes a PNG or, for a ".jpg" path, a JPEG (alpha dropped). Throws std::runtime_error.
+// Writes a PNG (encodePng) or, for a ".jpg" path, a JPEG (alpha dropped). Throws
+// std::runtime_error.
 void saveImage(const Image& image, const std::filesystem::path& path);
 
 } // namespace assetgen

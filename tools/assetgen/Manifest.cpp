@@ -554,6 +554,29 @@ void checkManifest(const Manifest& manifest) {
     }
 }
 
+namespace {
+
+// The whole text of a manifest file. The file stream's buffer reports a read error by throwing,
+// which the insertion catches and shows as failbit on the stream that receives the text, not on
+// the file stream; an empty file inserts nothing, which also sets failbit there, so it is read
+// only when there is something to read.
+std::string readManifestFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    std::ostringstream text;
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        text << in.rdbuf();
+    }
+    if (in.bad() || !text) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return text.str();
+}
+
+} // namespace
+
 Manifest loadManifest(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -564,13 +587,7 @@ Manifest loadManifest(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     Manifest manifest;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            throw std::runtime_error("cannot read " + file.string());
-        }
-        parseManifestText(text.str(), file.string(), manifest);
+        parseManifestText(readManifestFile(file), file.string(), manifest);
     }
     checkManifest(manifest);
     return manifest;

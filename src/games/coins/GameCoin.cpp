@@ -71,6 +71,9 @@ GameDescription coinDescription() {
         "coins/sounds/Place_coin_wrong.mp3",
         "coins/sounds/Succes.mp3",
     };
+    // The pictures at rest, which the board shows under the intro, have a small sheet of
+    // their own; the stories' large sheets are decoded when one plays.
+    description.atlases.emplace_back("coins/coin_board.plist");
     for (int n = 1; n <= 9; ++n) {
         char atlas[32];
         std::snprintf(atlas, sizeof atlas, "coins/coin%d.plist", n);

@@ -5,6 +5,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <cstdio>
+
 namespace {
 
 GameDescription dotsDescription() {
@@ -18,8 +20,14 @@ GameDescription dotsDescription() {
         "dot2dot/sounds/wrong_dot.mp3",           "dot2dot/sounds/finished_dot.mp3",
         "dot2dot/sounds/background_dot_loop.mp3", "dot2dot/sounds/marsian_chose_level_loop.mp3",
     };
-    description.atlases = {"dot2dot/dotsgfx.plist", "dot2dot/dotsgfx2.plist",
-                           "dot2dot/dotsgfx3.plist"};
+    // The marks, the scenery (which the intro draws), then each drawing's own sheet, decoded
+    // only when its level shows it.
+    description.atlases = {"dot2dot/dotsgfx.plist", "dot2dot/dotsgfx2.plist"};
+    for (int drawing = 1; drawing <= ::dots::DRAWING_COUNT; ++drawing) {
+        char atlas[48];
+        std::snprintf(atlas, sizeof atlas, "dot2dot/drawings/tegning_%02d.plist", drawing);
+        description.atlases.emplace_back(atlas);
+    }
     description.introSpeech = "dot2dot/sounds/dot_intro_speak.mp3";
     description.levelSelectionMusic = "dot2dot/sounds/marsian_chose_level_loop.mp3";
     description.playMusic = "dot2dot/sounds/background_dot_loop.mp3";
