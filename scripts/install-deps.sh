@@ -7,7 +7,7 @@ packages=(
     # Toolchain; clang's sanitizer and libFuzzer runtimes (the fuzz targets) come apart from it
     cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config
     # Engine layer: window, pictures, TrueType text, sound, property-list atlases
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libplist-dev zlib1g-dev
     # The Java host, JNI and the tests' Java VM
     openjdk-17-jdk-headless
     # Asset generator: placeholder sounds and the game font
