@@ -34,6 +34,9 @@ EGLDisplay surfacelessDisplay(std::string& whyNot) {
     return display;
 }
 
+// How many frames the driver may hold queued before one is waited for.
+constexpr int kFramesPerFinish = 30;
+
 std::string eglFailure(const char* what) {
     char text[96];
     std::snprintf(text, sizeof text, "%s failed with EGL error 0x%x", what,
@@ -78,7 +81,19 @@ std::unique_ptr<GlesOffscreenView> GlesOffscreenView::open(std::string& whyNot) 
 }
 
 GlesOffscreenView::GlesOffscreenView(EGLDisplay display, EGLConfig config)
-    : display_(display), config_(config) {}
+    : display_(display), config_(config) {
+    // Nothing shows a pixel buffer, so nothing would ever wait for its frames: a run drawing
+    // every frame queues the driver's work, which grew by hundreds of MiB within a minute on a
+    // busy machine. Finishing every frame would cost tests and scripts the full drawing of
+    // frames nobody reads (ten times their run time); finishing one frame in
+    // kFramesPerFinish bounds the queue to a fraction of a second of frames.
+    renderer_.setPresenter([framesSinceFinish = 0]() mutable {
+        if (++framesSinceFinish == kFramesPerFinish) {
+            framesSinceFinish = 0;
+            glFinish();
+        }
+    });
+}
 
 GlesOffscreenView::~GlesOffscreenView() {
     destroyContext();
