@@ -339,11 +339,16 @@ def report(run, run_seed, problems, full, script, output, workdir):
     print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
 
 
-def run_once(args, run_seed, events, targets, workdir, base_env, command):
-    rng = random.Random(run_seed)
-    game = rng.choice(args.games)
+def plan_run(rng, games):
+    """The run's game, way to an end screen (or None) and window size."""
+    game = rng.choice(games)
     finish = FINISHES.get(game) if rng.random() < FINISH_SHARE else None
-    width, height = rng.choice(FINISH_SIZES if finish else SIZES)
+    return game, finish, rng.choice(FINISH_SIZES if finish else SIZES)
+
+
+def run_once(args, run_seed, events, targets, workdir, base_env, command, plan=None):
+    rng = random.Random(run_seed)
+    game, finish, (width, height) = plan or plan_run(rng, args.games)
     key = (game, width, height)
     for old in workdir.glob("scene-*.json"):
         old.unlink()
@@ -440,9 +445,36 @@ def main():
     # Per game: the runs that played its way to an end screen, and those whose way got there.
     finishes = {}
 
+    def tally(run_seed, full, reached):
+        game = int(full[full.index("--headless") - 1])
+        tried, got = finishes.get(game, (0, 0))
+        finishes[game] = (tried + 1, got + reached)
+        if not reached:
+            # Not a fault of the run: the way no longer fits its game.
+            print(f"monkey: run {state['runs']} (seed {run_seed}) played {FINISHES[game].script} "
+                  "without reaching the end screen", file=sys.stderr)
+
+    # A first run plays one way to its end screen at the way's own size, so that every worker
+    # knows from its first run where the end screen's buttons and thumbnails are. The ice floe
+    # game's way is the shortest.
+    scout = Targets()
+    ways = [game for game in args.games if game in FINISHES]
+    if ways:
+        game = 5 if 5 in ways else ways[0]
+        with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
+            workdir = Path(scratch)
+            _, problems, full, script, output, reached = run_once(
+                args, args.seed, 0, scout, workdir, env, command, (game, FINISHES[game], (1280, 800)))
+            state["runs"] += 1
+            tally(args.seed, full, reached)
+            if problems:
+                report(state["runs"], args.seed, problems, full, script, output, workdir)
+                return 1
+
     def worker(index):
         # Each worker keeps its own store and targets, so its runs follow on each other.
         targets = Targets()
+        targets.end_screen = list(scout.end_screen)
         master = random.Random(f"{args.seed}/{index}")
         with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
             workdir = Path(scratch)
@@ -460,14 +492,7 @@ def main():
                     state["remaining"] += budget - events
                     state["runs"] += 1
                     if reached is not None:
-                        game = int(full[full.index("--headless") - 1])
-                        tried, got = finishes.get(game, (0, 0))
-                        finishes[game] = (tried + 1, got + reached)
-                        if not reached:
-                            # Not a fault of the run: the way no longer fits its game.
-                            print(f"monkey: run {state['runs']} (seed {run_seed}) played "
-                                  f"{FINISHES[game].script} without reaching the end screen",
-                                  file=sys.stderr)
+                        tally(run_seed, full, reached)
                     if problems and not state["failed"]:
                         state["failed"] = True
                         report(state["runs"], run_seed, problems, full, script, output, workdir)
