@@ -24,9 +24,15 @@ function(games_add_harness_test name)
   set(properties "")
   if(GAMES_SANITIZE)
     # The Java VM handles its own segmentation faults and keeps memory to the end; its leaks
-    # (and those of the libraries it loads) are suppressed.
+    # (and those of the libraries it loads) are suppressed. intercept_tls_get_addr=0 (also in
+    # the asan test preset, for the other suites): GCC 12's sanitizer runtime takes a dynamic
+    # TLS block that happens to start 16 bytes into a page for one with an old glibc header,
+    # reads a wild range out of it, and the leak check's tracer faults scanning that range
+    # ("Tracer caught signal 11") in a few runs in a hundred. Without the interception the
+    # suites' leak checks find what they found before (nothing beyond the suppressions).
     set(properties
-        ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1"
+        ENVIRONMENT
+        "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1:intercept_tls_get_addr=0"
         ENVIRONMENT_MODIFICATION
         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()

@@ -5,9 +5,11 @@ Each run picks a game (1 to 5), a window size and a seed, writes a session scrip
 events (taps, drags, two fingers, cancels, stray ups, back, pause and resume, context loss) and
 runs the launcher headless on it. Most touches aim at what is on screen: every run dumps the
 scene now and then, and the boxes of its visible sprites and buttons become targets of the runs
-after it. After each run the monkey checks the exit status, sanitizer reports, Java exceptions,
-hangs, and the progress store (never lost, lowered or corrupt; no stray files beside it). A failing
-run prints the seed and the script that reproduces it.
+after it. A share of the runs first plays its game from the intro to an end screen (see FINISHES)
+and then plays at random there, half its touches on the end screen's thumbnails and buttons.
+After each run the monkey checks the exit status, sanitizer reports, Java exceptions, hangs, and
+the progress store (never lost, lowered or corrupt; no stray files beside it). A failing run
+prints the seed and the script that reproduces it.
 
     tools/monkey/monkey.py --build build/asan --events 20000 --seed 1
 """
@@ -23,20 +25,58 @@ import sys
 import tempfile
 import threading
 from pathlib import Path
+from typing import NamedTuple
 
 ROOT = Path(__file__).resolve().parents[2]
 SIZES = [(1280, 800), (640, 400), (320, 200), (1920, 1200), (2560, 1600), (800, 1280),
          (1024, 768), (2048, 1536), (1366, 768), (480, 320), (3000, 1000)]
 GAMES = [1, 2, 3, 4, 5]
+
+
+class Finish(NamedTuple):
+    """A way from a game's intro to one of its end screens."""
+
+    # A session script for a 1280 x 800 window (repository-relative); at other sizes of that
+    # shape its positions are scaled.
+    script: str
+    # The progress the script needs (a level it plays must be unlocked): the run's store starts
+    # as the worker's with these values raised to at least these.
+    progress: dict
+
+
+# The dot-to-dot way plays the last drawing, so that the end screen's next leads round to the
+# first; the Mars way plays the last level and loses it (the clock runs out), for the failed
+# layout, which has no next.
+FINISHES = {
+    1: Finish("tools/monkey/solves/mars-last-level.session", {"Mars_level": 12}),
+    2: Finish("tools/monkey/solves/dots-last-level.session", {"Dots_level": 12}),
+    3: Finish("scripts/platformer-level1.session", {}),
+    4: Finish("tests/coins/solve-any-start.session", {}),
+    5: Finish("scripts/ice-level1.session", {}),
+}
+# The sizes the ways are played at: the games lay out for the window's shape, so a way stays
+# on its pieces only at the shape it was written for.
+FINISH_SIZES = [size for size in SIZES if size[0] * 800 == size[1] * 1280]
+# The share of runs that play a way to an end screen first.
+FINISH_SHARE = 0.25
 # What a sanitized build needs in the environment; printed with a failing run's command.
 SANITIZER_ENV = {}
 REPORTS = [
     (re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer"), "sanitizer report"),
+    (re.compile(r"LeakSanitizer has encountered a fatal error"), "leak check fault"),
     (re.compile(r"runtime error:"), "undefined behaviour report"),
     (re.compile(r"Exception in thread|java\.lang\.\w+(Error|Exception)"), "Java exception"),
     (re.compile(r"A fatal error has been detected"), "JVM crash"),
     (re.compile(r"stopped by an unexpected error"), "exception inside the library"),
 ]
+
+
+def write_store(path, values):
+    """A store as the host writes one: a comment line, then the keys sorted."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    lines = ["# Progress the monkey started this run from."]
+    lines += [f"{key}={value}" for key, value in sorted(values.items())]
+    path.write_text("\n".join(lines) + "\n", encoding="latin-1")
 
 
 def read_store(path):
@@ -59,11 +99,12 @@ class Targets:
     """What the dumps showed on screen, per game and window size (and, in `seen`, every class of
     node any dump showed).
 
-    Two things are kept: the boxes of visible sprites and enabled buttons (targets for single
-    touches), and states - the commands that led to a dump, with that dump's boxes in the scene's
-    order. A later run may replay such a prefix and then touch the boxes in that order: games
-    place their pieces (all of one size) in the order they are played (dots, numbered floes), so
-    runs get past a level to its end screen and its thumbnails without the monkey knowing any game.
+    Three things are kept: the boxes of visible sprites and enabled buttons (targets for single
+    touches); the buttons and thumbnails of the end screen, for the runs that play to it; and
+    states - the commands that led to a dump, with that dump's boxes in the scene's order. A later
+    run may replay such a prefix and then touch the boxes in that order: games place their pieces
+    (all of one size) in the order they are played (dots, numbered floes), so runs may get past a
+    level without the monkey knowing the game.
     """
 
     seen = set()
@@ -71,36 +112,60 @@ class Targets:
     def __init__(self):
         self.boxes = {}
         self.states = {}
+        # Shares of the window: (x, y, width, height) / (window width, height, width, height).
+        self.end_screen = []
 
     @staticmethod
     def _boxes_in_order(dump):
+        """The boxes of visible sprites and enabled buttons in the scene's order, and those of
+        the buttons and thumbnails of a visible end screen."""
         found = []
+        end_screen = []
 
-        def walk(node):
+        def walk(node, on_end_screen):
             if node is None or not node.get("visible", True):
                 return
-            Targets.seen.add(node.get("class", ""))
+            kind = node.get("class", "")
+            Targets.seen.add(kind)
+            on_end_screen = on_end_screen or kind == "EndScreenLayer"
             x, y, w, h = node.get("box", [0, 0, 0, 0])
-            if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False \
-                    and node.get("class") != "Scene":
+            if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False and kind != "Scene":
                 found.append((x, y, w, h))
+                if on_end_screen and kind == "MenuItem":
+                    end_screen.append((x, y, w, h))
             for child in node.get("children", []):
-                walk(child)
+                walk(child, on_end_screen)
 
-        walk(dump.get("scene"))
-        return found
+        walk(dump.get("scene"), False)
+        return found, end_screen
+
+    @staticmethod
+    def shows_end_screen(dump_file):
+        try:
+            dump = json.loads(Path(dump_file).read_text())
+        except (OSError, ValueError):
+            return False
+        return bool(Targets._boxes_in_order(dump)[1])
 
     def learn(self, key, dump_file, prefix):
         try:
             dump = json.loads(Path(dump_file).read_text())
         except (OSError, ValueError):
             return
-        ordered = self._boxes_in_order(dump)
+        ordered, end_screen = self._boxes_in_order(dump)
         known = self.boxes.setdefault(key, [])
         for box in ordered:
             if box not in known:
                 known.append(box)
         del known[:-400]
+        # Every game shows the same end screen, laid out for the window: its buttons are kept
+        # as shares of the window, for the end screens of any game and size.
+        game, width, height = key
+        for x, y, w, h in end_screen:
+            share = (round(x / width, 4), round(y / height, 4), round(w / width, 4), round(h / height, 4))
+            if share not in self.end_screen:
+                self.end_screen.append(share)
+        del self.end_screen[:-40]
         # The pieces of a level: the largest family of boxes of one size, in the scene's order.
         sizes = {}
         for box in ordered:
@@ -108,12 +173,15 @@ class Targets:
         family = max(sizes.values(), key=len, default=[])
         # Layouts scale with the window per axis, so a state of one size replays at any other:
         # states are kept per game with the size they were seen at.
-        game, width, height = key
         states = self.states.setdefault(game, [])
         # Replays build on replays; a bound keeps their prefixes short enough to run often.
         if len(family) >= 3 and len(prefix) <= 3000:
             states.append((prefix, family[:60], width, height))
         del states[:-30]
+
+    def end_screen_boxes(self, width, height):
+        """The end screen's buttons and thumbnails the dumps showed, at this window size."""
+        return [(x * width, y * height, w * width, h * height) for x, y, w, h in self.end_screen]
 
     def point(self, key, rng, width, height):
         found = self.boxes.get(key)
@@ -144,8 +212,20 @@ def scaled(line, sx, sy):
     return line
 
 
-def make_script(rng, events, key, targets, width, height, dump_stem):
-    """The script's lines; each dump line writes DUMP_STEM-N.json."""
+def finish_lines(finish, width, height):
+    """The way's commands, scaled to the window; its own pictures and dumps are left out."""
+    lines = []
+    for line in (ROOT / finish.script).read_text().splitlines():
+        line = line.strip()
+        if line and not line.startswith(("#", "shot ", "dump ", "quit")):
+            lines.append(scaled(line, width / 1280, height / 800))
+    return lines
+
+
+def make_script(rng, events, key, targets, width, height, dump_stem, finish=None):
+    """The script's lines; each dump line writes DUMP_STEM-N.json. With `finish`, the way's lines
+    come first, then a dump (DUMP_STEM-finish.json) of the end screen it reaches, and half the
+    touches after it aim at the end screen's buttons and thumbnails."""
     lines = []
     dumps = 0
 
@@ -154,7 +234,14 @@ def make_script(rng, events, key, targets, width, height, dump_stem):
         lines.append(f"dump {dump_stem}-{dumps}.json")
         dumps += 1
 
-    state = targets.state(key, rng) if rng.random() < 0.5 else None
+    end_screen = []
+    state = None
+    if finish:
+        lines += finish_lines(finish, width, height)
+        lines.append(f"dump {dump_stem}-finish.json")
+        end_screen = targets.end_screen_boxes(width, height)
+    elif rng.random() < 0.5:
+        state = targets.state(key, rng)
     if state:
         prefix, ordered = state
         lines += [line for line in prefix if not line.startswith("dump ")]
@@ -163,6 +250,13 @@ def make_script(rng, events, key, targets, width, height, dump_stem):
         for x, y, w, h in ordered:
             lines += [f"tap {x + w / 2:.1f} {y + h / 2:.1f}", "wait 0.05"]
         lines.append("wait 6")  # a level ends some seconds after its last piece
+
+    def point():
+        if end_screen and rng.random() < 0.5:
+            x, y, w, h = rng.choice(end_screen)
+            return x + rng.random() * w, y + rng.random() * h
+        return targets.point(key, rng, width, height)
+
     start = len(lines)
     step = 0
     while len(lines) - start < events:
@@ -170,14 +264,14 @@ def make_script(rng, events, key, targets, width, height, dump_stem):
             dump()
         step += 1
         roll = rng.random()
-        x, y = targets.point(key, rng, width, height)
+        x, y = point()
         if roll < 0.40:
             lines.append(f"tap {x:.1f} {y:.1f}")
         elif roll < 0.55:
             finger = rng.randint(0, 3)
             lines.append(f"down {finger} {x:.1f} {y:.1f}")
             for _ in range(rng.randint(1, 5)):
-                x, y = targets.point(key, rng, width, height)
+                x, y = point()
                 lines.append(f"move {finger} {x:.1f} {y:.1f}")
             if rng.random() < 0.2:
                 lines.append(f"cancel {finger}")
@@ -185,7 +279,7 @@ def make_script(rng, events, key, targets, width, height, dump_stem):
                 lines.append(f"up {finger} {x:.1f} {y:.1f}")
         elif roll < 0.62:
             # Two fingers at once, lifted in either order.
-            x2, y2 = targets.point(key, rng, width, height)
+            x2, y2 = point()
             lines += [f"down 0 {x:.1f} {y:.1f}", f"down 1 {x2:.1f} {y2:.1f}", "frames 1"]
             order = [0, 1] if rng.random() < 0.5 else [1, 0]
             lines += [f"up {order[0]} {x:.1f} {y:.1f}", f"up {order[1]} {x2:.1f} {y2:.1f}"]
@@ -217,10 +311,11 @@ def sanitizer_environment(build):
     asan = subprocess.run(["c++", "-print-file-name=libasan.so"], capture_output=True, text=True).stdout.strip()
     return {
         "LD_PRELOAD": asan,
-        # The VM handles its own segmentation faults and keeps memory to its end.
-        # The leak check's tracer cannot stop the launcher's many VM threads at exit (it
-        # faults), so leaks are left to the in-process suites, which check them.
-        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0",
+        # The VM handles its own segmentation faults and keeps memory to its end; its leaks
+        # are suppressed as in the test suites, and intercept_tls_get_addr=0 keeps the leak
+        # check's tracer from scanning a wild range (see tests/harness/GamesHarnessTest.cmake).
+        "ASAN_OPTIONS": "handle_segv=0:allow_user_segv_handler=1:detect_leaks=1:intercept_tls_get_addr=0",
+        "LSAN_OPTIONS": f"suppressions={ROOT / 'tests' / 'lsan.supp'}:print_suppressions=0",
         "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
     }
 
@@ -228,10 +323,13 @@ def sanitizer_environment(build):
 def report(run, run_seed, problems, full, script, output, workdir):
     """Keeps the failing run's script and store and prints how to run it again."""
     kept = Path(tempfile.mkdtemp(prefix="monkey-failure-"))
+    # The script's dumps land beside it, as the run's did in its own folder.
+    script = script.replace(str(workdir), str(kept))
     (kept / "session.txt").write_text(script)
     (kept / "output.txt").write_text(output)
     if (workdir / "store-before").exists():
-        shutil.copytree(workdir / "store-before", kept / "store", dirs_exist_ok=True)
+        store = Path(full[full.index("--store") + 1]).relative_to(workdir)
+        shutil.copytree(workdir / "store-before", kept / store.parent, dirs_exist_ok=True)
     prefix = "".join(f"{name}={value} " for name, value in sorted(SANITIZER_ENV.items()))
     again = prefix + " ".join(full).replace(str(workdir), str(kept))
     print(f"FAIL run {run} (seed {run_seed}): {'; '.join(problems)}", file=sys.stderr)
@@ -241,20 +339,36 @@ def report(run, run_seed, problems, full, script, output, workdir):
     print("output ends:\n" + "\n".join(output.splitlines()[-30:]), file=sys.stderr)
 
 
-def run_once(args, run_seed, events, targets, workdir, base_env, command):
+def plan_run(rng, games):
+    """The run's game, way to an end screen (or None) and window size."""
+    game = rng.choice(games)
+    finish = FINISHES.get(game) if rng.random() < FINISH_SHARE else None
+    return game, finish, rng.choice(FINISH_SIZES if finish else SIZES)
+
+
+def run_once(args, run_seed, events, targets, workdir, base_env, command, plan=None):
     rng = random.Random(run_seed)
-    game = rng.choice(args.games)
-    width, height = rng.choice(SIZES)
+    game, finish, (width, height) = plan or plan_run(rng, args.games)
     key = (game, width, height)
     for old in workdir.glob("scene-*.json"):
         old.unlink()
     dump_stem = workdir / "scene"
-    lines = make_script(rng, events, key, targets, width, height, dump_stem)
+    lines = make_script(rng, events, key, targets, width, height, dump_stem, finish)
     script = "\n".join(lines) + "\n"
     script_file = workdir / "session.txt"
     script_file.write_text(script)
     store_folder = workdir / "store"
     store = store_folder / "progress.properties"
+    if finish and finish.progress:
+        # A store of its own, seeded with the progress the way needs; the worker's store, which
+        # the other runs follow on, keeps its locked levels.
+        values = read_store(store) or {}
+        for name, value in finish.progress.items():
+            values[name] = max(values.get(name, value), value)
+        store_folder = workdir / "seeded"
+        store = store_folder / "progress.properties"
+        shutil.rmtree(store_folder, ignore_errors=True)
+        write_store(store, values)
     before = read_store(store)
     # What the run starts from, so that a failure can be replayed from the same store.
     shutil.rmtree(workdir / "store-before", ignore_errors=True)
@@ -300,7 +414,8 @@ def run_once(args, run_seed, events, targets, workdir, base_env, command):
     if stop:
         ran = ran[: int(stop.group(1)) - 1]
     done = sum(1 for line in ran if not line.startswith(("dump", "frames")))
-    return done, problems, full, script, output
+    reached = Targets.shows_end_screen(f"{dump_stem}-finish.json") if finish else None
+    return done, problems, full, script, output, reached
 
 
 def main():
@@ -327,10 +442,39 @@ def main():
 
     lock = threading.Lock()
     state = {"remaining": args.events, "runs": 0, "failed": False}
+    # Per game: the runs that played its way to an end screen, and those whose way got there.
+    finishes = {}
+
+    def tally(run_seed, full, reached):
+        game = int(full[full.index("--headless") - 1])
+        tried, got = finishes.get(game, (0, 0))
+        finishes[game] = (tried + 1, got + reached)
+        if not reached:
+            # Not a fault of the run: the way no longer fits its game.
+            print(f"monkey: run {state['runs']} (seed {run_seed}) played {FINISHES[game].script} "
+                  "without reaching the end screen", file=sys.stderr)
+
+    # A first run plays one way to its end screen at the way's own size, so that every worker
+    # knows from its first run where the end screen's buttons and thumbnails are. The ice floe
+    # game's way is the shortest.
+    scout = Targets()
+    ways = [game for game in args.games if game in FINISHES]
+    if ways:
+        game = 5 if 5 in ways else ways[0]
+        with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
+            workdir = Path(scratch)
+            _, problems, full, script, output, reached = run_once(
+                args, args.seed, 0, scout, workdir, env, command, (game, FINISHES[game], (1280, 800)))
+            state["runs"] += 1
+            tally(args.seed, full, reached)
+            if problems:
+                report(state["runs"], args.seed, problems, full, script, output, workdir)
+                return 1
 
     def worker(index):
         # Each worker keeps its own store and targets, so its runs follow on each other.
         targets = Targets()
+        targets.end_screen = list(scout.end_screen)
         master = random.Random(f"{args.seed}/{index}")
         with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
             workdir = Path(scratch)
@@ -341,12 +485,14 @@ def main():
                     budget = min(args.events_per_run, state["remaining"])
                     state["remaining"] -= budget
                 run_seed = master.randrange(1, 2**31)
-                events, problems, full, script, output = run_once(
+                events, problems, full, script, output, reached = run_once(
                     args, run_seed, budget, targets, workdir, env, command)
                 with lock:
                     # A session the game ended early gives its unused events back.
                     state["remaining"] += budget - events
                     state["runs"] += 1
+                    if reached is not None:
+                        tally(run_seed, full, reached)
                     if problems and not state["failed"]:
                         state["failed"] = True
                         report(state["runs"], run_seed, problems, full, script, output, workdir)
@@ -362,6 +508,8 @@ def main():
     print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: no fault")
     screens = sorted(name for name in Targets.seen if name.endswith(("Layer", "World")) or name.startswith("Game"))
     print(f"monkey: screens reached: {', '.join(screens)}")
+    ways = ", ".join(f"game {game} {got} of {tried}" for game, (tried, got) in sorted(finishes.items()))
+    print(f"monkey: runs that played to the end screen: {ways or 'none'}")
     return 0
 
 
