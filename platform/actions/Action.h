@@ -25,9 +25,10 @@ class Action : public Object {
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* memory, std::size_t size,
+    static void operator delete(void* memory, std::size_t /*size*/,
                                 std::align_val_t alignment) noexcept {
-        ::operator delete(memory, size, alignment);
+        // The unsized form: sized deallocation is not on by default in every compiler.
+        ::operator delete(memory, alignment);
     }
 
     // Called when the action starts on `target`; composite actions restart their parts here.

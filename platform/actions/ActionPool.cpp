@@ -122,7 +122,7 @@ void deallocate(void* memory, std::size_t size) noexcept {
         return;
     }
     if (size > kLargestPooled) {
-        ::operator delete(memory, size);
+        ::operator delete(memory); // unsized: not every compiler has sized deallocation on
         return;
     }
     const std::size_t index = sizeClass(size);
