@@ -133,14 +133,11 @@ void GlesOffscreenView::destroyContext() {
 }
 
 void GlesOffscreenView::setFrameSize(Size size) {
-    const int width = static_cast<int>(std::lround(size.width));
-    const int height = static_cast<int>(std::lround(size.height));
-    if (width <= 0 || height <= 0) {
-        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
-                  static_cast<double>(size.height));
+    const std::optional<FramePixels> wanted = framePixels(size);
+    if (!wanted) {
         return;
     }
-    const Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    const Size pixels = wanted->size();
     if (renderer_.isAttached() && pixels == size_) {
         return;
     }

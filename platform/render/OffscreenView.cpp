@@ -13,14 +13,12 @@ OffscreenView::~OffscreenView() {
 }
 
 void OffscreenView::setFrameSize(Size size) {
-    const int width = static_cast<int>(std::lround(size.width));
-    const int height = static_cast<int>(std::lround(size.height));
-    if (surface_ && surface_->w == width && surface_->h == height) {
+    const std::optional<FramePixels> wanted = framePixels(size);
+    if (!wanted) {
         return;
     }
-    if (width <= 0 || height <= 0) {
-        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
-                  static_cast<double>(size.height));
+    const auto [width, height] = *wanted;
+    if (surface_ && surface_->w == width && surface_->h == height) {
         return;
     }
     renderer_.detach();

@@ -25,13 +25,11 @@ SdlWindowView::~SdlWindowView() {
 }
 
 void SdlWindowView::setFrameSize(Size size) {
-    const int width = static_cast<int>(std::lround(size.width));
-    const int height = static_cast<int>(std::lround(size.height));
-    if (width <= 0 || height <= 0) {
-        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
-                  static_cast<double>(size.height));
+    const std::optional<FramePixels> wanted = framePixels(size);
+    if (!wanted) {
         return;
     }
+    const auto [width, height] = *wanted;
     if (window_ && size == size_) {
         return;
     }

@@ -7,6 +7,8 @@
 #include "platform/render/OffscreenView.h"
 #include "platform/render/SdlWindowView.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::unique_ptr<View> View::create(bool headless, Backend wanted) {
@@ -37,6 +39,17 @@ std::unique_ptr<View> View::create(bool headless, Backend wanted) {
 }
 
 View::~View() = default;
+
+std::optional<FramePixels> framePixels(Size size) {
+    const FramePixels pixels{static_cast<int>(std::lround(size.width)),
+                             static_cast<int>(std::lround(size.height))};
+    if (pixels.width <= 0 || pixels.height <= 0) {
+        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
+                  static_cast<double>(size.height));
+        return std::nullopt;
+    }
+    return pixels;
+}
 
 void logBackendInUse(const std::string& what, const std::string& details) {
     logTagged("engine", "drawing with %s (%s)", what.c_str(), details.c_str());

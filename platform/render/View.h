@@ -62,6 +62,18 @@ class View {
     [[nodiscard]] virtual std::optional<WindowEvent> pollEvent() = 0;
 };
 
+// A frame size in whole pixels, as a drawing target is made.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] Size size() const {
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+};
+// `size` rounded to whole pixels; none, with a log line, when a side rounds to nothing: a
+// view keeps its current target then.
+[[nodiscard]] std::optional<FramePixels> framePixels(Size size);
+
 // The one log line naming the backend in use, as "drawing with <what> (<details>)".
 void logBackendInUse(const std::string& what, const std::string& details);
 
