@@ -5,7 +5,6 @@
 #include "games/coins/GameCoin.h"
 #include "games/coins/GameCoinItem.h"
 #include "harness/GameHarness.h"
-#include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/Scene.h"
 
@@ -58,17 +57,4 @@ void coinsFrameDuringDragWithStory(benchmark::State& state, engine::Backend back
 } // namespace
 
 const bool coinsFrameDuringDragWithStoryRegistered = benchsupport::forEveryBackend(
-    "coinsFrameDuringDragWithStory", coinsFrameDuringDragWithStory, [](auto* benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
-    });
-
-int main(int argc, char** argv) {
-    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    "coinsFrameDuringDragWithStory", coinsFrameDuringDragWithStory, benchsupport::gameFrameOptions);

@@ -4,7 +4,6 @@
 #include "RenderBackends.h"
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
-#include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/core/Engine.h"
 #include "platform/render/View.h"
@@ -59,11 +58,3 @@ const bool registered =
     });
 
 } // namespace
-
-int main(int argc, char** argv) {
-    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "games/ice/Fish.h"
 #include "games/ice/GameIce.h"
 #include "harness/GameHarness.h"
-#include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/Scene.h"
 
@@ -53,18 +52,5 @@ void iceFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
 
 } // namespace
 
-const bool iceFrameDuringPlayRegistered =
-    benchsupport::forEveryBackend("iceFrameDuringPlay", iceFrameDuringPlay, [](auto* benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
-    });
-
-int main(int argc, char** argv) {
-    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+const bool iceFrameDuringPlayRegistered = benchsupport::forEveryBackend(
+    "iceFrameDuringPlay", iceFrameDuringPlay, benchsupport::gameFrameOptions);

@@ -10,7 +10,6 @@
 #include "games/mars/GameMars.h"
 #include "games/mars/GameMarsItem.h"
 #include "harness/GameHarness.h"
-#include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/Scene.h"
 
@@ -95,19 +94,6 @@ void marsTickLevel11(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(marsColdStart)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-const bool marsFrameLevel11Registered =
-    benchsupport::forEveryBackend("marsFrameLevel11", marsFrameLevel11, [](auto* benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
-    });
+const bool marsFrameLevel11Registered = benchsupport::forEveryBackend(
+    "marsFrameLevel11", marsFrameLevel11, benchsupport::gameFrameOptions);
 BENCHMARK(marsTickLevel11)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-int main(int argc, char** argv) {
-    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "RenderBackends.h"
 #include "games/platformer/GamePlatformer.h"
 #include "harness/GameHarness.h"
-#include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/scene/Scene.h"
 
@@ -78,18 +77,5 @@ void platformerTickDuringPlay(benchmark::State& state) {
 } // namespace
 
 const bool platformerFrameDuringPlayRegistered = benchsupport::forEveryBackend(
-    "platformerFrameDuringPlay", platformerFrameDuringPlay, [](auto* benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
-    });
+    "platformerFrameDuringPlay", platformerFrameDuringPlay, benchsupport::gameFrameOptions);
 BENCHMARK(platformerTickDuringPlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
-int main(int argc, char** argv) {
-    HostJvm::setClassPath(GAMES_HOST_CLASSPATH);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

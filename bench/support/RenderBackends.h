@@ -57,4 +57,13 @@ bool forEveryBackend(const std::string& name, Frame frame, Configure configure) 
     return true;
 }
 
+// The options of a game's frame benchmark: milliseconds, three repetitions of a second each,
+// their aggregates only.
+inline void gameFrameOptions(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
 } // namespace benchsupport
