@@ -1,84 +1,14 @@
+#include "HostContext.h"
+
 #include "MediaTestSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/Sprite.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 namespace engine::testing {
 namespace {
-
-// Plays the device's host: makes an OpenGL ES 2 context with a pixel buffer of its own and
-// keeps it current while the engine runs, the way a GL surface's thread does.
-class HostContext {
-  public:
-    HostContext(int width, int height) : width_(width), height_(height) {
-        const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
-        display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        EGLint major = 0;
-        EGLint minor = 0;
-        eglInitialize(display_, &major, &minor);
-        const EGLint wanted[] = {EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_ES2_BIT,
-                                 EGL_SURFACE_TYPE,
-                                 EGL_PBUFFER_BIT,
-                                 EGL_RED_SIZE,
-                                 8,
-                                 EGL_GREEN_SIZE,
-                                 8,
-                                 EGL_BLUE_SIZE,
-                                 8,
-                                 EGL_NONE};
-        EGLint found = 0;
-        eglChooseConfig(display_, wanted, &config_, 1, &found);
-        eglBindAPI(EGL_OPENGL_ES_API);
-        makeCurrent();
-    }
-    HostContext(const HostContext&) = delete;
-    HostContext& operator=(const HostContext&) = delete;
-    ~HostContext() { release(); }
-
-    [[nodiscard]] bool isCurrent() const {
-        return context_ != EGL_NO_CONTEXT && eglGetCurrentContext() == context_;
-    }
-    // What a device does when the app comes back: the old context is gone, a new one current.
-    void recreate() {
-        release();
-        makeCurrent();
-    }
-    // The host's own framebuffer, read straight from GL (origin bottom-left).
-    [[nodiscard]] Color4 pixelAt(int x, int y) const {
-        std::uint8_t rgba[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return {rgba[0], rgba[1], rgba[2], 255};
-    }
-
-  private:
-    void makeCurrent() {
-        const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        const EGLint surfaceAttributes[] = {EGL_WIDTH, width_, EGL_HEIGHT, height_, EGL_NONE};
-        context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
-        surface_ = eglCreatePbufferSurface(display_, config_, surfaceAttributes);
-        eglMakeCurrent(display_, surface_, surface_, context_);
-    }
-    void release() {
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroySurface(display_, surface_);
-        eglDestroyContext(display_, context_);
-        context_ = EGL_NO_CONTEXT;
-    }
-
-    int width_;
-    int height_;
-    EGLDisplay display_ = EGL_NO_DISPLAY;
-    EGLConfig config_ = nullptr;
-    EGLContext context_ = EGL_NO_CONTEXT;
-    EGLSurface surface_ = EGL_NO_SURFACE;
-};
 
 void drawFrame(Engine& engine, Node* root) {
     Renderer& renderer = engine.sharedView().renderer();

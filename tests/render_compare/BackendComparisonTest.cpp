@@ -1,4 +1,5 @@
 #include "../engine_media/DemoScene.h"
+#include "../engine_media/HostContext.h"
 #include "../engine_media/MediaTestSupport.h"
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
@@ -8,8 +9,6 @@
 #include "platform/render/View.h"
 #include "platform/scene/Sprite.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,6 +18,7 @@ namespace {
 
 using engine::Backend;
 using engine::testing::Frame;
+using engine::testing::HostContext;
 using engine::testing::pixelsDiffering;
 
 // A colour channel may differ this much: the two backends round blending and tinting
@@ -141,44 +141,18 @@ TEST(BackendComparison, TheEngineDemoLooksTheSameOnBothBackends) {
 // The device's start: the host made its context current on its GL thread, and nativeInit is
 // the library's first word. The library must draw into that context and make none of its own.
 TEST(BackendComparison, NativeInitDrawsIntoTheContextTheHostMadeCurrent) {
-    const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    const EGLDisplay display =
-        getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    ASSERT_EQ(eglInitialize(display, nullptr, nullptr), EGL_TRUE);
-    const EGLint wanted[] = {EGL_RENDERABLE_TYPE,
-                             EGL_OPENGL_ES2_BIT,
-                             EGL_SURFACE_TYPE,
-                             EGL_PBUFFER_BIT,
-                             EGL_RED_SIZE,
-                             8,
-                             EGL_GREEN_SIZE,
-                             8,
-                             EGL_BLUE_SIZE,
-                             8,
-                             EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint found = 0;
-    ASSERT_EQ(eglChooseConfig(display, wanted, &config, 1, &found), EGL_TRUE);
-    eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    const EGLint surfaceAttributes[] = {EGL_WIDTH, 1280, EGL_HEIGHT, 800, EGL_NONE};
-    const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-    const EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
-    ASSERT_EQ(eglMakeCurrent(display, surface, surface, context), EGL_TRUE);
     {
+        HostContext host(1280, 800);
+        ASSERT_TRUE(host.isCurrent());
         GameHarness game;
         game.start(2);
         EXPECT_EQ(game.countLogLines("drawing with OpenGL ES 2 in the host's GL context"), 1U);
-        EXPECT_EQ(eglGetCurrentContext(), context);
+        EXPECT_TRUE(host.isCurrent());
         ASSERT_NO_FATAL_FAILURE(runUntil(
             game, [&] { return dotsLayer(game) != nullptr; }, 3));
         game.seconds(1);
         shoot(game, "host-context", Backend::Gles);
     }
-    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroySurface(display, surface);
-    eglDestroyContext(display, context);
 
     GameHarness game;
     game.useBackend(Backend::Software);
