@@ -2,6 +2,7 @@
 // animation forever and bobbing with an eased move sequence, every other one also fading in
 // and out, and every fifth one running a one-shot sequence with a call-back that starts it
 // again. No view is attached, so the frame is the update steps and the drain alone.
+#include "WalkFrames.h"
 #include "platform/actions/Animate.h"
 #include "platform/actions/CompositeActions.h"
 #include "platform/actions/InstantActions.h"
@@ -25,20 +26,6 @@ namespace {
 constexpr int spriteCount = 2000;
 constexpr int walkFrames = 12;
 
-std::vector<std::string> loadWalkFrames() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 16 * walkFrames, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    engine::Texture* sheet = engine::Texture::createFromSurface(surface);
-    std::vector<std::string> names;
-    for (int i = 0; i < walkFrames; ++i) {
-        names.push_back("walk" + std::to_string(i + 1) + ".png");
-        engine::Engine::current().spriteFrameCache().addSpriteFrame(
-            engine::SpriteFrame::create(sheet, {{16.0f * i, 0}, {16, 16}}, false, {}, {16, 16}),
-            names.back());
-    }
-    return names;
-}
-
 // Moves the sprite along a short path and calls itself again at the end, as game actors do.
 void patrol(engine::Sprite* sprite) {
     sprite->runAction(engine::Sequence::create(
@@ -52,7 +39,7 @@ void BM_EngineUpdateFrame(benchmark::State& state) {
     engine::Director& director = engine::Engine::current().director();
     engine::Scene* scene = engine::Scene::create();
     director.runWithScene(scene);
-    const std::vector<std::string> names = loadWalkFrames();
+    const std::vector<std::string> names = addWalkFrames(walkFrames);
     engine::Animation* walk = engine::Animation::createWithFrameNames(names, 1.0f / 24);
 
     for (int i = 0; i < spriteCount; ++i) {

@@ -1,6 +1,7 @@
 // Replacing a crowded scene: N sprites, each walking through a frame animation and bobbing with
 // a move sequence, give way to an empty scene. The frame that performs the replacement runs the
 // old scene's leaving handlers and clean-up and frees it; its cost should grow with N, not N².
+#include "WalkFrames.h"
 #include "platform/actions/Animate.h"
 #include "platform/actions/CompositeActions.h"
 #include "platform/actions/IntervalActions.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr int walkFrames = 8;
 
-std::vector<std::string> loadWalkFrames() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 16 * walkFrames, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    engine::Texture* sheet = engine::Texture::createFromSurface(surface);
-    std::vector<std::string> names;
-    for (int i = 0; i < walkFrames; ++i) {
-        names.push_back("walk" + std::to_string(i + 1) + ".png");
-        engine::Engine::current().spriteFrameCache().addSpriteFrame(
-            engine::SpriteFrame::create(sheet, {{16.0f * i, 0}, {16, 16}}, false, {}, {16, 16}),
-            names.back());
-    }
-    return names;
-}
-
 engine::Scene* crowdedScene(int sprites, const std::vector<std::string>& names,
                             engine::Animation* walk) {
     engine::Scene* scene = engine::Scene::create();
@@ -53,7 +40,7 @@ void BM_ReplaceCrowdedScene(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
     engine::Engine::start({});
     engine::Director& director = engine::Engine::current().director();
-    const std::vector<std::string> names = loadWalkFrames();
+    const std::vector<std::string> names = addWalkFrames(walkFrames);
     engine::Animation* walk = engine::Animation::createWithFrameNames(names, 1.0f / 24);
     walk->retain();
     director.runWithScene(engine::Scene::create());

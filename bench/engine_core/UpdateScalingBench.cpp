@@ -2,6 +2,7 @@
 // the same motions (a looping eight-frame walk and a bob up and down). Both run in the same
 // benchmark, so the ratio counter compares them under the same load; the engine's cost per
 // sprite should stay within a small multiple of the plain loop at every size.
+#include "WalkFrames.h"
 #include "platform/actions/Animate.h"
 #include "platform/actions/CompositeActions.h"
 #include "platform/actions/IntervalActions.h"
@@ -69,16 +70,10 @@ void BM_UpdateAgainstPlainLoop(benchmark::State& state) {
     const auto sprites = static_cast<std::size_t>(state.range(0));
     engine::Engine::start({});
     engine::Director& director = engine::Engine::current().director();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 16 * walkFrames, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    engine::Texture* sheet = engine::Texture::createFromSurface(surface);
-    std::vector<std::string> names;
+    const std::vector<std::string> names = addWalkFrames(walkFrames);
     std::vector<engine::SpriteFrame*> frames;
-    for (int i = 0; i < walkFrames; ++i) {
-        names.push_back("walk" + std::to_string(i + 1) + ".png");
-        frames.push_back(
-            engine::SpriteFrame::create(sheet, {{16.0f * i, 0}, {16, 16}}, false, {}, {16, 16}));
-        engine::Engine::current().spriteFrameCache().addSpriteFrame(frames.back(), names.back());
+    for (const std::string& name : names) {
+        frames.push_back(engine::Engine::current().spriteFrameCache().spriteFrameByName(name));
     }
     engine::Animation* walk = engine::Animation::createWithFrameNames(names, frameDelay);
     engine::Scene* scene = engine::Scene::create();
