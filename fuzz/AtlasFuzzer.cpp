@@ -2,9 +2,9 @@
 // atlas's folder holds a small valid sheet under the name the corpus atlases give, so that inputs
 // which parse go on through the sheet and the checks of every frame against it.
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
 #include "platform/base/Ref.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"

@@ -3,10 +3,10 @@
 // well-formed value, and every label text that was valid UTF-8 read back unchanged.
 #include "entry/SceneDump.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/View.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"

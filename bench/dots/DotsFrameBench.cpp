@@ -5,7 +5,7 @@
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"

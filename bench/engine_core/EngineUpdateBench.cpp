@@ -3,15 +3,15 @@
 // and out, and every fifth one running a one-shot sequence with a call-back that starts it
 // again. No view is attached, so the frame is the update steps and the drain alone.
 #include "WalkFrames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

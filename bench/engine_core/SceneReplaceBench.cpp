@@ -2,14 +2,14 @@
 // a move sequence, give way to an empty scene. The frame that performs the replacement runs the
 // old scene's leaving handlers and clean-up and frees it; its cost should grow with N, not N².
 #include "WalkFrames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

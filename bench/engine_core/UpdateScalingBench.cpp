@@ -3,14 +3,14 @@
 // benchmark, so the ratio counter compares them under the same load; the engine's cost per
 // sprite should stay within a small multiple of the plain loop at every size.
 #include "WalkFrames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

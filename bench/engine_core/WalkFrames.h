@@ -3,7 +3,7 @@
 // The walk the engine benchmarks animate their sprites with: `count` frames of 16 x 16 pixels
 // on one blank sheet, added to the current engine's sprite-frame cache as "walk1.png",
 // "walk2.png" and so on. Returns their names in order.
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"

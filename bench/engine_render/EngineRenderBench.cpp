@@ -3,10 +3,10 @@
 // 20 labels. On GLES the draw calls of a frame are counted too.
 #include "RenderBackends.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/View.h"
 #include "platform/scene/ColorLayer.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"

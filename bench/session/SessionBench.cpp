@@ -10,9 +10,9 @@
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "screens/GameLayer.h"
 

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/SoundFileCheck.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/FileBytes.h"
 
 #include <SDL.h>

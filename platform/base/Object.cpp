@@ -1,7 +1,7 @@
 #include "platform/base/Object.h"
 
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "platform/render/GlesOffscreenView.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <EGL/eglext.h>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/render/GlesProgram.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <string>
 

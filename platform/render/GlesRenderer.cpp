@@ -1,6 +1,6 @@
 #include "platform/render/GlesRenderer.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/resources/Texture.h"
 
 #include <SDL.h>

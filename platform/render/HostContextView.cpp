@@ -1,6 +1,6 @@
 #include "platform/render/HostContextView.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <EGL/egl.h>
 #include <cmath>

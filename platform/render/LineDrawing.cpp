@@ -1,6 +1,6 @@
 #include "platform/render/LineDrawing.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/View.h"
 
 namespace engine::gl {

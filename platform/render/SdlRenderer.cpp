@@ -1,6 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/resources/Texture.h"
 
 #include <SDL_image.h>

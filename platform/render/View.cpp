@@ -1,6 +1,6 @@
 #include "platform/render/View.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/GlesOffscreenView.h"
 #include "platform/render/GlesWindowView.h"
 #include "platform/render/HostContextView.h"

@@ -1,6 +1,6 @@
 #include "platform/resources/Texture.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/resources/FileBytes.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "platform/resources/TextureCache.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Texture.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "platform/scene/Label.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TexturedQuad.h"
 #include "platform/resources/FontCache.h"
 #include "platform/resources/Texture.h"

@@ -1,8 +1,8 @@
 #include "platform/scene/Layer.h"
 
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
-#include "platform/director/InputDispatch.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/InputDispatch.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/scene/Node.h"
 
-#include "platform/actions/Action.h"
-#include "platform/core/Engine.h"
-#include "platform/director/ActionManager.h"
-#include "platform/director/Scheduler.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Action.h"
+#include "platform/scene/ActionManager.h"
+#include "platform/scene/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

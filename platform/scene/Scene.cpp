@@ -1,7 +1,7 @@
 #include "platform/scene/Scene.h"
 
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 
 namespace engine {
 

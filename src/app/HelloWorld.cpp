@@ -1,15 +1,15 @@
 #include "app/HelloWorld.h"
 
-#include "app/RunJava.h"
-#include "app/ScaleFactors.h"
-#include "app/Settings.h"
 #include "games/GameCatalogue.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
+#include "host/RunJava.h"
+#include "host/Settings.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/CrossFade.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "screens/ScaleFactors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "entry/EntryGuard.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 void reportEntryFailure(const char* entry, const std::exception* failure) noexcept {
     // The log itself may fail (no memory left); nothing more can be done then.

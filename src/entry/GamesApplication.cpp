@@ -2,9 +2,9 @@
 
 #include "app/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60.0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/director/Application.h"
+#include "platform/scene/Application.h"
 
 // The game collection's application: the launch runs the loading screen; going to the
 // background pauses the director and the music, coming back resumes both. It holds no data.

@@ -1,6 +1,6 @@
 #include "entry/JsonWriter.h"
 
-#include "app/Utf8.h"
+#include "host/Utf8.h"
 
 #include <array>
 #include <charconv>

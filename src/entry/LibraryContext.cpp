@@ -1,15 +1,15 @@
 #include "entry/LibraryContext.h"
 
-#include "app/Settings.h"
 #include "entry/GamesApplication.h"
 #include "entry/JsonWriter.h"
 #include "entry/SceneDump.h"
-#include "platform/core/NotificationCenter.h"
-#include "platform/director/Director.h"
+#include "host/Settings.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/render/LineDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Director.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "entry/NativeEntryPoints.h"
 
-#include "app/JavaText.h"
 #include "entry/EntryGuard.h"
 #include "entry/LibraryContext.h"
-#include "platform/core/Log.h"
+#include "host/JavaText.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JniSupport.h"
 #include "platform/render/Backend.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/EndScreenDelegate.h"
+#include "screens/ScaleFactors.h"
 
 namespace engine {
 class MenuItem;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/EndScreenDelegate.h"
 #include "screens/GameLevelDelegate.h"
 #include "screens/ProgressKey.h"
+#include "screens/ScaleFactors.h"
 #include "screens/StartGameDelegate.h"
 
 #include <string>

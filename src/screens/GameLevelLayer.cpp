@@ -1,6 +1,6 @@
 #include "screens/GameLevelLayer.h"
 
-#include "app/RunJava.h"
+#include "host/RunJava.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"

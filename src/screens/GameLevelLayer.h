@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 #include "screens/GameLevelDelegate.h"
 #include "screens/ProgressKey.h"
+#include "screens/ScaleFactors.h"
 
 namespace engine {
 class Menu;

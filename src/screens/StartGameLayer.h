@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ScaleFactors.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
+#include "screens/ScaleFactors.h"
 #include "screens/StartGameDelegate.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "BridgeCalls.h"
 
-#include "app/RunJava.h"
+#include "host/RunJava.h"
 
 std::vector<BridgeCall> everyBridgeCall() {
     return {

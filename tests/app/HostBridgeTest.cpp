@@ -1,8 +1,8 @@
 #include "BridgeCalls.h"
 #include "LocalReferenceCount.h"
-#include "app/RunJava.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
+#include "host/RunJava.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

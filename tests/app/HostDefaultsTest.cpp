@@ -1,11 +1,11 @@
 #include "BridgeCalls.h"
 #include "LocalReferenceCount.h"
-#include "app/RunJava.h"
-#include "app/Settings.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "host/RunJava.h"
+#include "host/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 
 #include <gtest/gtest.h>
 

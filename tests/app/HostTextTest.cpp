@@ -1,6 +1,6 @@
-#include "app/RunJava.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
+#include "host/RunJava.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 #include "app/HelloWorld.h"
-#include "app/Settings.h"
 #include "harness/GameHarness.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "host/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "app/ScaleFactors.h"
+#include "screens/ScaleFactors.h"
 
 #include <gtest/gtest.h>
 #include <string>

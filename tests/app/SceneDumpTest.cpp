@@ -1,6 +1,6 @@
 #include "harness/GameHarness.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <gtest/gtest.h>
 #include <string>

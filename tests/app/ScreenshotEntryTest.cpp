@@ -1,8 +1,8 @@
 #include "entry/NativeEntryPoints.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // five pictures a child tells apart and stories that visibly move.
 #include "coins/CoinTestSupport.h"
 #include "games/coins/CoinTables.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"

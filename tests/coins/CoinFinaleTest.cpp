@@ -5,7 +5,7 @@
 #include "games/coins/GameCoinItem.h"
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/MenuItem.h"

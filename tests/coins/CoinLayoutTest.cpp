@@ -6,7 +6,7 @@
 #include "games/coins/GameCoinItem.h"
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

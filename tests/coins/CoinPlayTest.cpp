@@ -5,7 +5,7 @@
 #include "games/coins/GameCoin.h"
 #include "games/coins/GameCoinItem.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"

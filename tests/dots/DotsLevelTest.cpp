@@ -3,7 +3,7 @@
 #include "dots/DotsTestSupport.h"
 #include "games/dots/GameDots.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/Label.h"

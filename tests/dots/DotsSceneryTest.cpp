@@ -3,7 +3,7 @@
 // again and again.
 #include "dots/DotsTestSupport.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 #include "platform/scene/CrossFade.h"
 #include "platform/scene/Sprite.h"
 

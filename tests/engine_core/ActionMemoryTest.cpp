@@ -1,10 +1,10 @@
 // Where actions live: the pool they are carved from, and the bookkeeping that finds a node's
 // running actions, across scenes and engines.
 #include "EngineCoreFixture.h"
-#include "platform/actions/ActionPool.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/IntervalActions.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/ActionPool.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Node.h"
 
 #include <cstddef>

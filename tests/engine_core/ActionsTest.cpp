@@ -1,13 +1,13 @@
 #include "EngineCoreFixture.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
+#include "platform/base/Log.h"
 #include "platform/base/Ref.h"
-#include "platform/core/Log.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
 
 #include <SDL.h>

@@ -1,11 +1,11 @@
 #include "EngineCoreFixture.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Object.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/CompositeActions.h"
 #include "platform/scene/CrossFade.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "EngineCoreFixture.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/ColorLayer.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>

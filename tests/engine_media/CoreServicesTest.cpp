@@ -1,7 +1,7 @@
 #include "MediaTestSupport.h"
-#include "platform/core/Log.h"
-#include "platform/core/NotificationCenter.h"
-#include "platform/core/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,9 +1,9 @@
 #include "DemoScene.h"
 
 #include "MediaTestSupport.h"
-#include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "platform/scene/Director.h"
 
 #include <gtest/gtest.h>
 #include <string>

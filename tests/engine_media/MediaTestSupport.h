@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 
 #include <SDL.h>

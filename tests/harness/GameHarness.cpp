@@ -1,11 +1,11 @@
 #include "harness/GameHarness.h"
 
-#include "app/JavaText.h"
 #include "entry/NativeEntryPoints.h"
 #include "harness/HostJvm.h"
+#include "host/JavaText.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Geometry.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Backend.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "harness/HostJvm.h"
 
-#include "app/JavaText.h"
+#include "host/JavaText.h"
 
 #include <cstdio>
 #include <cstdlib>

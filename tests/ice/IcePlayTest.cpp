@@ -1,10 +1,10 @@
 // Playing an ice floe level: the touch rules, correct and wrong taps, the feedback steps, the
 // ends of a level and leaving it.
-#include "app/RunJava.h"
 #include "games/ice/GameIce.h"
 #include "games/ice/IceFloe.h"
 #include "games/ice/Penguin.h"
 #include "harness/NodeQueries.h"
+#include "host/RunJava.h"
 #include "ice/IceTestSupport.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"

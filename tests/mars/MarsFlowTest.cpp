@@ -4,7 +4,7 @@
 #include "harness/NodeQueries.h"
 #include "mars/MarsTestSupport.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>

@@ -5,7 +5,7 @@
 #include "games/platformer/actors/PlatFeed.h"
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platformer_game/PlatformerTestSupport.h"

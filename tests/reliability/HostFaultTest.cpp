@@ -1,8 +1,8 @@
 #include "BridgeCalls.h"
-#include "app/JavaText.h"
 #include "games/GameCatalogue.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
+#include "host/JavaText.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
 #include "harness/NodeQueries.h"
-#include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "ScreensFixture.h"
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/CrossFade.h"

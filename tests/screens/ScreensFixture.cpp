@@ -1,7 +1,7 @@
 #include "ScreensFixture.h"
 
-#include "app/RunJava.h"
 #include "harness/NodeQueries.h"
+#include "host/RunJava.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"

@@ -1,6 +1,6 @@
 #include "TestGame.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

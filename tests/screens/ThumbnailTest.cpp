@@ -1,7 +1,7 @@
 // The end screen's content thumbnails with the desktop host, whose middle thumbnail is a game.
 #include "ScreensFixture.h"
 #include "harness/NodeQueries.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/MenuItem.h"

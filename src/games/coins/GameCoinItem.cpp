@@ -1,12 +1,12 @@
 #include "games/coins/GameCoinItem.h"
 
 #include "games/coins/NumberedNames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
 #include "platform/scene/Layer.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "games/dots/GameDots.h"
 
 #include "games/dots/DotTables.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

@@ -3,11 +3,11 @@
 // and live as long as the scene.
 #include "games/dots/FrameNames.h"
 #include "games/dots/GameDots.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
 
 #include <cstdint>

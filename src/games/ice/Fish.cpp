@@ -2,8 +2,8 @@
 
 #include "games/ice/IceFrameNames.h"
 #include "games/ice/IceTables.h"
-#include "platform/actions/Animate.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Animate.h"
 
 #include <algorithm>
 

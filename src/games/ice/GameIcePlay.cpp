@@ -4,7 +4,7 @@
 #include "games/ice/IceFloe.h"
 #include "games/ice/Penguin.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 

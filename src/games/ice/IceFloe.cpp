@@ -1,13 +1,13 @@
 #include "games/ice/IceFloe.h"
 
-#include "app/ScaleFactors.h"
 #include "games/ice/IceFrameNames.h"
 #include "games/ice/IceTables.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
+#include "screens/ScaleFactors.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "games/ice/IceFrameNames.h"
 
-#include "platform/actions/Animate.h"
+#include "platform/scene/Animate.h"
 
 #include <cstdio>
 #include <vector>

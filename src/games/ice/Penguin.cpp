@@ -1,9 +1,9 @@
 #include "games/ice/Penguin.h"
 
 #include "games/ice/IceFrameNames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
 
 namespace {
 

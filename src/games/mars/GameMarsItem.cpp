@@ -1,11 +1,11 @@
 #include "games/mars/GameMarsItem.h"
 
 #include "games/mars/MarsFrameNames.h"
-#include "platform/actions/Animate.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 
 #include <cstdio>
 

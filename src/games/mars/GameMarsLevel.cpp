@@ -2,8 +2,8 @@
 // its martians on the period clock.
 #include "games/mars/GameMars.h"
 #include "games/mars/MarsTables.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Layer.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "games/platformer/actors/PlatMonster.h"
 #include "games/platformer/actors/PlatState.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 

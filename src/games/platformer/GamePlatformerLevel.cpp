@@ -7,7 +7,7 @@
 #include "games/platformer/actors/PlatFeed.h"
 #include "games/platformer/actors/PlatMonster.h"
 #include "games/platformer/actors/PlatState.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"

@@ -3,11 +3,11 @@
 #include "games/platformer/PlatPlacements.h"
 #include "games/platformer/actors/PlatDuck.h"
 #include "games/platformer/actors/PlatFeed.h"
-#include "platform/actions/CompositeActions.h"
-#include "platform/actions/InstantActions.h"
-#include "platform/actions/IntervalActions.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/CompositeActions.h"
+#include "platform/scene/InstantActions.h"
+#include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
 
 #include <algorithm>

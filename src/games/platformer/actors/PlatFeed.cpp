@@ -1,6 +1,6 @@
 #include "games/platformer/actors/PlatFeed.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrameCache.h"
 
 #include <cstdio>

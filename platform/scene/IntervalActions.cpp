@@ -1,4 +1,4 @@
-#include "platform/actions/IntervalActions.h"
+#include "platform/scene/IntervalActions.h"
 
 #include "platform/scene/Node.h"
 

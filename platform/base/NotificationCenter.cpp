@@ -1,4 +1,4 @@
-#include "platform/core/NotificationCenter.h"
+#include "platform/base/NotificationCenter.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/actions/InstantActions.h"
+#include "platform/scene/InstantActions.h"
 
 #include "platform/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "platform/actions/CompositeActions.h"
+#include "platform/scene/CompositeActions.h"
 
 #include "platform/base/TimeTolerance.h"
 

@@ -1,7 +1,7 @@
-#include "platform/actions/Animate.h"
+#include "platform/scene/Animate.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/scene/Sprite.h"

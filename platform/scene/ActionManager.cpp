@@ -1,6 +1,6 @@
-#include "platform/director/ActionManager.h"
+#include "platform/scene/ActionManager.h"
 
-#include "platform/actions/Action.h"
+#include "platform/scene/Action.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/actions/Action.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Action.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "platform/director/Director.h"
+#include "platform/scene/Director.h"
 
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TimeTolerance.h"
-#include "platform/core/Engine.h"
-#include "platform/director/ActionManager.h"
-#include "platform/director/InputDispatch.h"
-#include "platform/director/Scheduler.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "platform/scene/ActionManager.h"
 #include "platform/scene/CrossFade.h"
+#include "platform/scene/InputDispatch.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/SolidFill.h"
 
 #include <algorithm>

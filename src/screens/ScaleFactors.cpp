@@ -1,8 +1,8 @@
-#include "app/ScaleFactors.h"
+#include "screens/ScaleFactors.h"
 
-#include "app/Settings.h"
-#include "platform/core/Engine.h"
-#include "platform/director/Director.h"
+#include "host/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 
 ScaleFactors ScaleFactors::forWindow(engine::Size window) {
     ScaleFactors factors;

@@ -1,4 +1,4 @@
-#include "platform/director/InputDispatch.h"
+#include "platform/scene/InputDispatch.h"
 
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"

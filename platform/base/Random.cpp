@@ -1,6 +1,6 @@
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/core/NotificationCenter.h"
-#include "platform/core/Random.h"
-#include "platform/director/ActionManager.h"
-#include "platform/director/Director.h"
-#include "platform/director/Scheduler.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/Random.h"
 #include "platform/render/View.h"
 #include "platform/resources/FontCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/ActionManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 #include <cstdio>
 #include <cstdlib>

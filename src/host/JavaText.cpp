@@ -1,6 +1,6 @@
-#include "app/JavaText.h"
+#include "host/JavaText.h"
 
-#include "app/Utf8.h"
+#include "host/Utf8.h"
 
 namespace JavaText {
 

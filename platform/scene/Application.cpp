@@ -1,4 +1,4 @@
-#include "platform/director/Application.h"
+#include "platform/scene/Application.h"
 
 #include <cstdio>
 #include <cstdlib>

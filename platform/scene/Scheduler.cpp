@@ -1,4 +1,4 @@
-#include "platform/director/Scheduler.h"
+#include "platform/scene/Scheduler.h"
 
 #include "platform/base/TimeTolerance.h"
 

@@ -1,4 +1,4 @@
-#include "platform/actions/ActionPool.h"
+#include "platform/scene/ActionPool.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,7 @@
-#include "app/RunJava.h"
-
-#include "app/JavaText.h"
+#include "host/JavaText.h"
+#include "host/RunJava.h"
+#include "platform/base/Log.h"
 #include "platform/base/Object.h"
-#include "platform/core/Log.h"
 #include "platform/jni/JniSupport.h"
 
 #include <cstring>

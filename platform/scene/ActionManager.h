@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/director/RunningActions.h"
+#include "platform/scene/RunningActions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/director/InputLayers.h"
+#include "platform/scene/InputLayers.h"
 
 #include "platform/scene/Layer.h"
 

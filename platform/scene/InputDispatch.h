@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
-#include "platform/director/InputLayers.h"
+#include "platform/scene/InputLayers.h"
 #include "platform/scene/Touch.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/actions/ActionPool.h"
 #include "platform/base/Object.h"
+#include "platform/scene/ActionPool.h"
 
 #include <cstddef>
 #include <new>

@@ -1,4 +1,4 @@
-#include "app/Utf8.h"
+#include "host/Utf8.h"
 
 namespace utf8 {
 
