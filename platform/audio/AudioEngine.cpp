@@ -1,8 +1,9 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/SoundFileCheck.h"
+#include "platform/base/Current.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/resources/AssetRoot.h"
 #include "platform/resources/FileBytes.h"
 
 #include <SDL.h>
@@ -18,7 +19,7 @@ namespace {
 constexpr int mixingChannels = 32;
 
 std::string resolved(const std::string& path) {
-    return Engine::current().assetPath(path);
+    return Current<AssetRoot>::get().resolve(path);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/base/Object.h"
 
 #include "platform/base/AutoreleasePool.h"
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +26,12 @@ void Object::release() {
 }
 
 Object* Object::autorelease() {
-    if (!Engine::isRunning()) {
+    if (!Current<AutoreleasePool>::exists()) {
         std::fprintf(stderr, "Object::autorelease: no engine is running; call Engine::start "
                              "before creating engine objects\n");
         std::abort();
     }
-    Engine::current().autoreleasePool().add(this);
+    Current<AutoreleasePool>::get().add(this);
     return this;
 }
 

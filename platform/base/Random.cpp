@@ -1,6 +1,6 @@
 #include "platform/base/Random.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ std::uint32_t Random::next() {
 }
 
 std::uint32_t random32() {
-    return Engine::current().random().next();
+    return Current<Random>::get().next();
 }
 
 } // namespace engine

@@ -2,9 +2,11 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Current.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Random.h"
 #include "platform/render/View.h"
+#include "platform/resources/AssetRoot.h"
 #include "platform/resources/FontCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -20,6 +22,12 @@ namespace engine {
 namespace {
 // The one engine of the process; the entry points and the tests start and shut it down.
 Engine* runningEngine = nullptr;
+
+// Makes `service` the current one of its kind and hands it back to be kept.
+template <class Service> std::unique_ptr<Service> installed(std::unique_ptr<Service> service) {
+    Current<Service>::install(service.get());
+    return service;
+}
 } // namespace
 
 Engine& Engine::start(const EngineConfig& config) {
@@ -33,9 +41,22 @@ Engine& Engine::start(const EngineConfig& config) {
 }
 
 void Engine::shutdown() {
-    // The engine stays current while it is destroyed: freed nodes still reach its managers.
+    // The engine and its services stay current while it is destroyed: freed nodes still reach
+    // its managers.
     delete runningEngine;
     runningEngine = nullptr;
+    Current<AssetRoot>::install(nullptr);
+    Current<Random>::install(nullptr);
+    Current<NotificationCenter>::install(nullptr);
+    Current<AutoreleasePool>::install(nullptr);
+    Current<View>::install(nullptr);
+    Current<AudioEngine>::install(nullptr);
+    Current<FontCache>::install(nullptr);
+    Current<TextureCache>::install(nullptr);
+    Current<SpriteFrameCache>::install(nullptr);
+    Current<ActionManager>::install(nullptr);
+    Current<Scheduler>::install(nullptr);
+    Current<Director>::install(nullptr);
 }
 
 bool Engine::isRunning() {
@@ -51,20 +72,27 @@ Engine& Engine::current() {
     return *runningEngine;
 }
 
+template <class Service>
+std::unique_ptr<Service> Engine::installed(std::unique_ptr<Service> service) {
+    Current<Service>::install(service.get());
+    return service;
+}
+
 Engine::Engine(const EngineConfig& config) : config_(config) {
     // Current from the start, so that the members' constructors may already reach the engine.
     runningEngine = this;
-    random_ = std::make_unique<Random>(config.seed);
-    notifications_ = std::make_unique<NotificationCenter>();
-    pool_ = std::make_unique<AutoreleasePool>();
-    view_ = View::create(config.headless, config.backend);
-    audio_ = std::make_unique<AudioEngine>(config.audioOutput);
-    fonts_ = std::make_unique<FontCache>();
-    textures_ = std::make_unique<TextureCache>();
-    frames_ = std::make_unique<SpriteFrameCache>();
-    actions_ = std::make_unique<ActionManager>();
-    scheduler_ = std::make_unique<Scheduler>();
-    director_ = std::make_unique<Director>();
+    assets_ = installed(std::make_unique<AssetRoot>(config.assetRoot));
+    random_ = installed(std::make_unique<Random>(config.seed));
+    notifications_ = installed(std::make_unique<NotificationCenter>());
+    pool_ = installed(std::make_unique<AutoreleasePool>());
+    view_ = installed(View::create(config.headless, config.backend));
+    audio_ = installed(std::make_unique<AudioEngine>(config.audioOutput));
+    fonts_ = installed(std::make_unique<FontCache>());
+    textures_ = installed(std::make_unique<TextureCache>());
+    frames_ = installed(std::make_unique<SpriteFrameCache>());
+    actions_ = installed(std::make_unique<ActionManager>());
+    scheduler_ = installed(std::make_unique<Scheduler>());
+    director_ = installed(std::make_unique<Director>(config.fixedStep));
     audio_->setFrameClock([director = director_.get()] { return director->frameCount(); });
 }
 
@@ -82,13 +110,7 @@ Engine::~Engine() {
 }
 
 std::string Engine::assetPath(const std::string& relative) const {
-    if (relative.starts_with('/') || config_.assetRoot.empty()) {
-        return relative;
-    }
-    if (config_.assetRoot.ends_with('/')) {
-        return config_.assetRoot + relative;
-    }
-    return config_.assetRoot + "/" + relative;
+    return assets_->resolve(relative);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AssetRoot;
 class AutoreleasePool;
 class Director;
 class Scheduler;
@@ -39,7 +40,9 @@ struct EngineConfig {
 
 // All state of one running engine: director, timers, actions, caches, audio, notifications,
 // random source and the shared view. There is at most one at a time; the entry points create
-// it and tests create one per test, so the library can be started again in one process.
+// it and tests create one per test, so the library can be started again in one process. The
+// engine sits above the parts it owns: it installs each of them as the current one of its kind
+// (base/Current.h), which is how the lower folders reach one another's services.
 class Engine {
   public:
     // Creates the current engine; fails with a message if one exists already.
@@ -73,10 +76,14 @@ class Engine {
 
   private:
     explicit Engine(const EngineConfig& config);
+    // Makes `service` the current one of its kind and hands it back to be kept.
+    template <class Service>
+    static std::unique_ptr<Service> installed(std::unique_ptr<Service> service);
 
     EngineConfig config_;
     // Declared in teardown order (last destroyed first): the pool and the director go before
     // the caches their objects point into.
+    std::unique_ptr<AssetRoot> assets_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<NotificationCenter> notifications_;
     std::unique_ptr<View> view_;

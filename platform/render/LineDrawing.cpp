@@ -1,6 +1,6 @@
 #include "platform/render/LineDrawing.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/render/View.h"
 
 namespace engine::gl {
@@ -8,7 +8,7 @@ namespace engine::gl {
 namespace {
 
 Renderer& sharedRenderer() {
-    return Engine::current().sharedView().renderer();
+    return Current<View>::get().renderer();
 }
 
 } // namespace

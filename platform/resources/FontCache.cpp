@@ -1,7 +1,8 @@
 #include "platform/resources/FontCache.h"
 
+#include "platform/base/Current.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/resources/AssetRoot.h"
 #include "platform/resources/FileBytes.h"
 #include "platform/resources/Texture.h"
 
@@ -35,7 +36,7 @@ _TTF_Font* FontCache::font(const std::string& path, int pointSize) {
         return found->second;
     }
     // Checked first: SDL_ttf would wait forever on a pipe and report a folder vaguely.
-    const std::string file = Engine::current().assetPath(path);
+    const std::string file = Current<AssetRoot>::get().resolve(path);
     std::string failure;
     TTF_Font* opened = nullptr;
     if (FileBytes::isReadableFile(file, failure)) {

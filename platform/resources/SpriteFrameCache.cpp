@@ -1,7 +1,8 @@
 #include "platform/resources/SpriteFrameCache.h"
 
+#include "platform/base/Current.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/resources/AssetRoot.h"
 #include "platform/resources/AtlasText.h"
 #include "platform/resources/FileBytes.h"
 #include "platform/resources/SpriteFrame.h"
@@ -161,7 +162,7 @@ std::size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPa
         return 0;
     }
     std::string failure;
-    const auto data = FileBytes::read(Engine::current().assetPath(plistPath), failure);
+    const auto data = FileBytes::read(Current<AssetRoot>::get().resolve(plistPath), failure);
     if (!data) {
         return rejectAtlas(plistPath, "cannot read the file (" + failure + ")");
     }
@@ -214,7 +215,7 @@ std::size_t SpriteFrameCache::addFramesOfAtlas(const std::string& plistPath,
     }
 
     const std::string sheetPath = siblingPath(plistPath, *sheetName);
-    Texture* sheet = Engine::current().textureCache().addImage(sheetPath);
+    Texture* sheet = Current<TextureCache>::get().addImage(sheetPath);
     if (sheet->isEmpty()) {
         return reject("its sheet " + sheetPath + " cannot be read");
     }

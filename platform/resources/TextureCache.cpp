@@ -1,7 +1,8 @@
 #include "platform/resources/TextureCache.h"
 
+#include "platform/base/Current.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/resources/AssetRoot.h"
 #include "platform/resources/Texture.h"
 
 #include <iterator>
@@ -17,7 +18,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (found != textures_.end()) {
         return found->second.get();
     }
-    const std::string file = Engine::current().assetPath(path);
+    const std::string file = Current<AssetRoot>::get().resolve(path);
     std::string failure;
     Texture* texture = Texture::createFromFile(file, failure);
     // Once per path for the engine's life: emptying the cache does not make the file readable.

@@ -1,7 +1,7 @@
 #include "platform/scene/Animate.h"
 
+#include "platform/base/Current.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/scene/Sprite.h"
@@ -24,7 +24,7 @@ constexpr double kFrameStartAllowance = 1e-4;
 
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delay) {
     auto* animation = new Animation();
-    SpriteFrameCache& cache = Engine::current().spriteFrameCache();
+    SpriteFrameCache& cache = Current<SpriteFrameCache>::get();
     animation->names_ = names;
     animation->delay_ = delay;
     for (const std::string& name : names) {

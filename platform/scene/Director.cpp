@@ -1,9 +1,9 @@
 #include "platform/scene/Director.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Current.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TimeTolerance.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/ActionManager.h"
@@ -32,7 +32,8 @@ TouchSet toWindow(const Director& director, const TouchSet& platformTouches) {
 
 } // namespace
 
-Director::Director() : input_(std::make_unique<InputDispatch>()) {}
+Director::Director(double fixedStep)
+    : input_(std::make_unique<InputDispatch>()), fixedStep_(fixedStep) {}
 
 Director::~Director() {
     dropScenes();
@@ -203,9 +204,8 @@ void Director::end() {
 }
 
 float Director::nextTimeStep() {
-    const double fixedStep = Engine::current().config().fixedStep;
-    if (fixedStep > 0) {
-        return static_cast<float>(fixedStep);
+    if (fixedStep_ > 0) {
+        return static_cast<float>(fixedStep_);
     }
     const auto now = std::chrono::steady_clock::now();
     const float dt =
@@ -223,11 +223,10 @@ void Director::drawFrame(float dt) {
     if (ended_) {
         return;
     }
-    Engine& engine = Engine::current();
     if (!paused_) {
-        Scheduler& scheduler = engine.scheduler();
+        Scheduler& scheduler = Current<Scheduler>::get();
         scheduler.beginFrame();
-        engine.actionManager().update(dt);
+        Current<ActionManager>::get().update(dt);
         scheduler.updatePerFrame(dt);
         scheduler.updateTimers(dt);
         advanceCrossFade(dt);
@@ -240,7 +239,7 @@ void Director::drawFrame(float dt) {
     } else {
         drawingBehind_ = true;
     }
-    engine.autoreleasePool().drain();
+    Current<AutoreleasePool>::get().drain();
     ++frames_;
 }
 

@@ -25,7 +25,8 @@ class View;
 // (see CrossFade).
 class Director {
   public:
-    Director();
+    // `fixedStep`: seconds per frame, or 0 for the real clock.
+    explicit Director(double fixedStep);
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
     ~Director();
@@ -119,6 +120,7 @@ class Director {
     bool drawsEveryFrame_ = true;
     bool drawingBehind_ = false; // frames have run since the view was last drawn
     double animationInterval_ = 1.0 / 60.0;
+    double fixedStep_;
     std::uint64_t frames_ = 0;
     std::uint64_t drawnFrames_ = 0;
     // The real clock, when the engine has no fixed step.

@@ -1,6 +1,6 @@
 #include "platform/scene/Label.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/render/TexturedQuad.h"
 #include "platform/resources/FontCache.h"
 #include "platform/resources/Texture.h"
@@ -40,7 +40,7 @@ void Label::setText(const std::string& text) {
 
 void Label::renderText() {
     const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-    texture_ = Engine::current().fontCache().renderText(fontFile_, pointSize, text_);
+    texture_ = Current<FontCache>::get().renderText(fontFile_, pointSize, text_);
     tinted_.reset();
     setContentSize({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
 }

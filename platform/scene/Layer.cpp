@@ -1,6 +1,6 @@
 #include "platform/scene/Layer.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/InputDispatch.h"
 
@@ -17,26 +17,26 @@ bool Layer::init() {
     }
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    setContentSize(Engine::current().director().winSize());
+    setContentSize(Current<Director>::get().winSize());
     return true;
 }
 
 Layer::~Layer() {
     // A layer of a scene dropped without its handlers never left the stage: let go of it here.
-    if (Engine::isRunning()) {
-        InputDispatch& input = Engine::current().director().input();
+    if (Current<Director>::exists()) {
+        InputDispatch& input = Current<Director>::get().input();
         input.touchLayers().remove(this);
         input.keyLayers().remove(this);
     }
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    switchInput(Engine::current().director().input().touchLayers(), touchEnabled_,
-                touchEnableOrder_, enabled);
+    switchInput(Current<Director>::get().input().touchLayers(), touchEnabled_, touchEnableOrder_,
+                enabled);
 }
 
 void Layer::setKeysEnabled(bool enabled) {
-    switchInput(Engine::current().director().input().keyLayers(), keysEnabled_, keysEnableOrder_,
+    switchInput(Current<Director>::get().input().keyLayers(), keysEnabled_, keysEnableOrder_,
                 enabled);
 }
 
@@ -66,7 +66,7 @@ void Layer::onTouchesCancelled(const TouchSet& /*touches*/) {}
 void Layer::onBackKey() {}
 
 void Layer::onEnter() {
-    InputDispatch& input = Engine::current().director().input();
+    InputDispatch& input = Current<Director>::get().input();
     if (touchEnabled_) {
         input.touchLayers().add(this, touchEnableOrder_);
     }
@@ -77,7 +77,7 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    InputDispatch& input = Engine::current().director().input();
+    InputDispatch& input = Current<Director>::get().input();
     input.touchLayers().remove(this);
     input.keyLayers().remove(this);
     Node::onExit();

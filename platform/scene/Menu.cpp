@@ -1,6 +1,6 @@
 #include "platform/scene/Menu.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/MenuItem.h"
 
@@ -17,7 +17,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     }
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    setContentSize(Engine::current().director().winSize());
+    setContentSize(Current<Director>::get().winSize());
     for (MenuItem* item : items) {
         addChild(item);
     }

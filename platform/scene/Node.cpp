@@ -1,6 +1,6 @@
 #include "platform/scene/Node.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Action.h"
 #include "platform/scene/ActionManager.h"
@@ -79,10 +79,9 @@ Node* Node::create() {
 Node::~Node() {
     // A node is only freed off the stage (or with a dropped scene), so no handler runs here;
     // what is left to do is to make sure no action or timer can reach it any more.
-    if (Engine::isRunning()) {
-        Engine& engine = Engine::current();
-        engine.actionManager().removeAll(this);
-        engine.scheduler().unscheduleAll(this);
+    if (Current<ActionManager>::exists()) {
+        Current<ActionManager>::get().removeAll(this);
+        Current<Scheduler>::get().unscheduleAll(this);
     }
     for (Node* child : std::exchange(children_, {})) {
         child->parent_ = nullptr;
@@ -343,48 +342,48 @@ Action* Node::runAction(Action* action) {
                              "instead\n");
         std::abort();
     }
-    Engine::current().actionManager().add(action, this);
+    Current<ActionManager>::get().add(action, this);
     return action;
 }
 
 void Node::stopAllActions() {
-    Engine::current().actionManager().removeAll(this);
+    Current<ActionManager>::get().removeAll(this);
 }
 
 void Node::stopAction(Action* action) {
-    Engine::current().actionManager().remove(action, this);
+    Current<ActionManager>::get().remove(action, this);
 }
 
 void Node::stopActionByTag(int tag) {
-    Engine::current().actionManager().removeByTag(tag, this);
+    Current<ActionManager>::get().removeByTag(tag, this);
 }
 
 std::size_t Node::numberOfRunningActions() const {
-    return Engine::current().actionManager().count(this);
+    return Current<ActionManager>::get().count(this);
 }
 
 // --- timers -----------------------------------------------------------------------------------
 
 void Node::schedule(const std::string& key, std::function<void(float dt)> callback,
                     float interval) {
-    Engine::current().scheduler().schedule(this, key, std::move(callback), interval, false);
+    Current<Scheduler>::get().schedule(this, key, std::move(callback), interval, false);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float dt)> callback,
                         float delay) {
-    Engine::current().scheduler().schedule(this, key, std::move(callback), delay, true);
+    Current<Scheduler>::get().schedule(this, key, std::move(callback), delay, true);
 }
 
 void Node::unschedule(const std::string& key) {
-    Engine::current().scheduler().unschedule(this, key);
+    Current<Scheduler>::get().unschedule(this, key);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Engine::current().scheduler().isScheduled(this, key);
+    return Current<Scheduler>::get().isScheduled(this, key);
 }
 
 void Node::unscheduleAllTimers() {
-    Engine::current().scheduler().unscheduleAll(this);
+    Current<Scheduler>::get().unscheduleAll(this);
 }
 
 // --- drawing ----------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "platform/scene/Scene.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Director.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ bool Scene::init() {
         return false;
     }
     setAnchorPoint({0, 0});
-    setContentSize(Engine::current().director().winSize());
+    setContentSize(Current<Director>::get().winSize());
     return true;
 }
 

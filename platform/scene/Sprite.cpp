@@ -1,6 +1,6 @@
 #include "platform/scene/Sprite.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Current.h"
 #include "platform/render/TexturedQuad.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/SpriteFrameCache.h"
@@ -20,7 +20,7 @@ Sprite::~Sprite() = default;
 Sprite* Sprite::create(const std::string& file) {
     auto* sprite = new Sprite();
     // A missing file has already been reported once by the texture cache.
-    Texture* texture = Engine::current().textureCache().addImage(file);
+    Texture* texture = Current<TextureCache>::get().addImage(file);
     const bool ready = sprite->initWithFrame(
         texture->isEmpty() ? nullptr : SpriteFrame::createWithTexture(texture));
     sprite->fileName_ = file;
@@ -62,7 +62,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    setSpriteFrame(Engine::current().spriteFrameCache().spriteFrameByName(frameName), frameName);
+    setSpriteFrame(Current<SpriteFrameCache>::get().spriteFrameByName(frameName), frameName);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
