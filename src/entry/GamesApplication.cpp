@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Director.h"
+#include "screens/EndScreenLayer.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60.0;
@@ -16,6 +17,7 @@ bool GamesApplication::onLaunchFinished() {
     director.setView(&engine.sharedView());
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
+    EndScreenLayer::setLoadingScreenFactory(&HelloWorld::scene);
     director.runWithScene(HelloWorld::scene());
     return true;
 }

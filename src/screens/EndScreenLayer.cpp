@@ -1,6 +1,5 @@
 #include "screens/EndScreenLayer.h"
 
-#include "app/HelloWorld.h"
 #include "host/RunJava.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -48,7 +47,14 @@ enum ThumbnailTag { kLeftThumbnail = 0, kMiddleThumbnail = 1, kRightThumbnail = 
     return {};
 }
 
+// Handed in by the application at launch.
+EndScreenLayer::LoadingScreenFactory loadingScreenFactory = nullptr;
+
 } // namespace
+
+void EndScreenLayer::setLoadingScreenFactory(LoadingScreenFactory factory) {
+    loadingScreenFactory = factory;
+}
 
 EndScreenLayer* EndScreenLayer::create() {
     auto* layer = new EndScreenLayer();
@@ -210,7 +216,13 @@ void EndScreenLayer::onContentSelect(engine::MenuItem* item) {
     const int tag = item->tag();
     if (tag == kMiddleThumbnail && RunJava::isGame()) {
         RunJava::setGameId(RunJava::getGameId());
-        engine::Engine::current().director().replaceScene(HelloWorld::scene());
+        if (loadingScreenFactory == nullptr) {
+            engine::logTagged("EndScreenLayer",
+                              "no loading screen was handed in; call "
+                              "EndScreenLayer::setLoadingScreenFactory at launch");
+            return;
+        }
+        engine::Engine::current().director().replaceScene(loadingScreenFactory());
         return;
     }
     // The owner's clearTextures removes and frees this screen: nothing of it is read afterwards.

@@ -7,6 +7,7 @@
 
 namespace engine {
 class MenuItem;
+class Scene;
 class Sprite;
 } // namespace engine
 
@@ -22,6 +23,12 @@ class Sprite;
 // Drawing order, bottom to top: dimming, panel, thumbnails, the owner's main sprite, buttons.
 class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected ScaleFactors {
   public:
+    // Makes a new loading screen, which opens the game the host names.
+    using LoadingScreenFactory = engine::Scene* (*)();
+    // The loading screen sits above the screens: the application hands its factory in at
+    // launch, before any end screen can show.
+    static void setLoadingScreenFactory(LoadingScreenFactory factory);
+
     [[nodiscard]] static EndScreenLayer* create();
     ~EndScreenLayer() override;
 

@@ -12,6 +12,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/GameAudio.h"
 #include "screens/GameLevelLayer.h"
 #include "screens/ProgressKey.h"
 #include "screens/StartGameLayer.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr int kEndScreenZOrder = 1002;
 constexpr const char* kHeroPicture = "games_common/endscreen_hopper.png";
 
-[[nodiscard]] engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 [[nodiscard]] engine::Director& director() {
     return engine::Engine::current().director();
 }
@@ -62,7 +60,7 @@ GameLayer::~GameLayer() {
 }
 
 bool GameLayer::init() {
-    engine::log("%s::init", description_.className);
+    logSetUpStep("init");
     if (!Layer::init()) {
         return false;
     }
@@ -74,7 +72,7 @@ bool GameLayer::init() {
 }
 
 void GameLayer::onEnter() {
-    engine::log("%s::onEnter", description_.className);
+    logSetUpStep("onEnter");
     Layer::onEnter();
     for (const auto& effect : description_.preloadedEffects) {
         audio().preloadEffect(effect);
@@ -85,7 +83,9 @@ void GameLayer::onEnter() {
     }
 
     measureRunningWindow();
-    logScaleFactors();
+    if (!description_.measuresWindowAtSetUp) {
+        logWindow();
+    }
     stopSoundsWhenAbandoned();
 
     playLayer = engine::Layer::create();
@@ -98,14 +98,14 @@ void GameLayer::onEnter() {
 }
 
 void GameLayer::onEnterTransitionFinished() {
-    engine::log("%s::onEnterTransitionFinished", description_.className);
+    logSetUpStep("onEnterTransitionFinished");
     Layer::onEnterTransitionFinished();
     playIntro();
     setVisible(true);
 }
 
 void GameLayer::onExitTransitionStarted() {
-    engine::log("%s::onExitTransitionStarted", description_.className);
+    logSetUpStep("onExitTransitionStarted");
     // Left the regular way: the leaving handlers do the clean-up from here on.
     engine::Engine::current().notifications().removeObserver(this, kContextRecreated);
     audio().stopBackgroundMusic();
@@ -314,7 +314,21 @@ void GameLayer::stopSoundsWhenAbandoned() {
     });
 }
 
+void GameLayer::logSetUpStep(const char* step) const {
+    if (description_.logsSetUpSteps) {
+        engine::log("%s::%s", description_.className, step);
+    }
+}
+
+void GameLayer::logWindow() const {
+    engine::log("width: %f", winSize.width);
+    engine::log("width: %f", winSize.height);
+    engine::log("scaleX: %f", scaleX);
+    engine::log("scaleY: %f", scaleY);
+}
+
 void GameLayer::releasePicturesAndChildren() {
+    forgetLevelNodes();
     auto& frames = engine::Engine::current().spriteFrameCache();
     auto& textures = engine::Engine::current().textureCache();
     frames.removeSpriteFrames();

@@ -26,6 +26,12 @@ enum class HeroScale { Min, Max };
 struct GameDescription {
     // Class name for log lines such as "GameDots::init".
     const char* className = "";
+    // Whether the set-up steps write "<Class>::init", "::onEnter" and the transition lines;
+    // most games write none of their own name.
+    bool logsSetUpSteps = true;
+    // Whether the game measures the window in its own set-up and writes the window's lines
+    // there (see logWindow), instead of on entering the stage.
+    bool measuresWindowAtSetUp = false;
     // Name in the progress key "%s_level" ("Dots").
     const char* gameName = "";
     // Game number minus 1, handed to the end screen.
@@ -65,8 +71,9 @@ struct GameDescription {
 //   playing:          introScreen null, levelsScreen and endScreen hidden
 //   level ended:      endScreen visible
 //
-// A game derives from it, passes its GameDescription, builds its backdrop and scenery in
-// buildScenery() and its level in buildLevel(), and overrides the operations where it departs.
+// A game derives from GameLayerOf<itself> (its factories), passes its GameDescription, builds
+// its backdrop and scenery in buildScenery() and its level in buildLevel(), forgets that level's
+// nodes in forgetLevelNodes(), and overrides the operations where it departs.
 class GameLayer : public engine::Layer,
                   public StartGameDelegate,
                   public GameLevelDelegate,
@@ -75,17 +82,18 @@ class GameLayer : public engine::Layer,
   public:
     ~GameLayer() override;
 
-    // Writes "<Class>::init"; base set-up; hides the layer; enables keys and touches; sets
-    // gameIndex.
+    // Writes "<Class>::init" (where the game logs its set-up steps); base set-up; hides the
+    // layer; enables keys and touches; sets gameIndex.
     bool init() override;
-    // Writes "<Class>::onEnter"; preloads effects and atlases; computes the scale factors;
-    // listens for the GL context re-creation (see stopSoundsWhenAbandoned); creates playLayer
-    // (z -1); sets gameName; buildScenery(); initScreens().
+    // Writes "<Class>::onEnter"; preloads effects and atlases; computes the scale factors and
+    // writes the window's lines (logWindow); listens for the GL context re-creation (see
+    // stopSoundsWhenAbandoned); creates playLayer (z -1); sets gameName; buildScenery();
+    // initScreens().
     void onEnter() override;
     // Writes a log line; playIntro(); shows the layer.
     void onEnterTransitionFinished() override;
-    // Writes a log line; stops the music; empties the frame and texture caches; removes all
-    // children with clean-up.
+    // Writes a log line; stops the music; forgetLevelNodes(); empties the frame and texture
+    // caches; removes all children with clean-up.
     void onExitTransitionStarted() override;
     // Cancels a pending level end, then ends the application on the intro, level-selection
     // and end screens, or returns to level selection during play.
@@ -118,6 +126,8 @@ class GameLayer : public engine::Layer,
     void onScreenBackSelect() override;
     void onScreenNextSelect() override;
     void onScreenAgainSelect() override;
+    // Before other content opens: stops every effect, forgetLevelNodes(), empties the picture
+    // caches and removes every child with clean-up.
     void clearTextures() override;
     // Handler of the corner back button shown during play: ignored while the intro or the end
     // screen is up; otherwise cancels a pending level end, then ends the application on level
@@ -133,8 +143,13 @@ class GameLayer : public engine::Layer,
     virtual void buildLevel() = 0;
     // Cancels a delayed level end, in games that schedule one.
     virtual void cancelPendingLevelEnd() {}
-    // Writes the game's own log lines about the window size and scale factors.
-    virtual void logScaleFactors() {}
+    // The skeleton is about to remove every child (leaving the scene, or other content
+    // opening): the game stops what runs over its level's nodes (its timers and actions) and
+    // forgets its own references to them, so nothing reaches a freed node.
+    virtual void forgetLevelNodes() {}
+    // Writes "width: %f" with the window's width, "width: %f" again with its height, then
+    // "scaleX: %f" and "scaleY: %f".
+    void logWindow() const;
 
     [[nodiscard]] const GameDescription& description() const { return description_; }
     // Whether a level is being played (no screen is up).
@@ -167,6 +182,8 @@ class GameLayer : public engine::Layer,
     // Stops the music and every effect when the GL context is re-created: the shell then
     // drops this scene without its leaving handlers.
     void stopSoundsWhenAbandoned();
+    // Writes "<Class>::<step>" where the game logs its set-up steps.
+    void logSetUpStep(const char* step) const;
 
     static constexpr const char* kContextRecreated = "event_come_to_foreground";
 

@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -182,3 +183,36 @@ TEST_F(Application, ASeededRunEndsInTheSameStateEveryTime) {
 }
 
 } // namespace
+
+// Only the dot-to-dot game names itself in the log while it sets up; every game writes the
+// window's size and its scale factors once, on the way to its intro.
+TEST(GameSetUpLog, OnlyTheDotGameWritesItsClassNameAndEveryGameItsWindow) {
+    struct Case {
+        int game;
+        const char* className;
+        bool writesItsName;
+    };
+    const Case cases[] = {{1, "GameMars", false},
+                          {2, "GameDots", true},
+                          {3, "GamePlatformer", false},
+                          {4, "GameCoin", false},
+                          {5, "GameIce", false}};
+    for (const Case& c : cases) {
+        GameHarness game;
+        game.start(c.game, 1920, 1200);
+        game.seconds(2.5);
+        ASSERT_EQ(game.findByClass(c.className).size(), 1u) << c.className;
+        const std::string name = c.className;
+        const auto lines = [&game](const std::string& line) {
+            return std::count(game.logLines().begin(), game.logLines().end(), line);
+        };
+        const long expected = c.writesItsName ? 1 : 0;
+        EXPECT_EQ(lines(name + "::init"), expected) << name;
+        EXPECT_EQ(lines(name + "::onEnter"), expected) << name;
+        EXPECT_EQ(lines(name + "::onEnterTransitionFinished"), expected) << name;
+        EXPECT_EQ(lines("width: 1920.000000"), 1) << name;
+        EXPECT_EQ(lines("width: 1200.000000"), 1) << name;
+        EXPECT_EQ(lines("scaleX: 1.500000"), 1) << name;
+        EXPECT_EQ(lines("scaleY: 1.500000"), 1) << name;
+    }
+}

@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/GameAudio.h"
 #include "screens/StartGameLayer.h"
 
 #include <cstdio>
@@ -62,6 +63,7 @@ constexpr Star STARS[] = {
 GameDescription coinDescription() {
     GameDescription description;
     description.className = "GameCoin";
+    description.logsSetUpSteps = false;
     description.gameIndex = 3;
     description.levelCount = 0;
     description.preloadedEffects = {
@@ -86,28 +88,13 @@ GameDescription coinDescription() {
     return description;
 }
 
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
-
 } // namespace
 
-GameCoin::GameCoin() : GameLayer(coinDescription()) {}
+template class GameLayerOf<GameCoin>;
+
+GameCoin::GameCoin() : GameLayerOf(coinDescription()) {}
 
 GameCoin::~GameCoin() = default;
-
-engine::Scene* GameCoin::scene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
-
-GameCoin* GameCoin::create() {
-    auto* layer = new GameCoin();
-    return engine::finishCreate(layer, layer->init());
-}
 
 bool GameCoin::init() {
     if (!GameLayer::init()) {
@@ -116,13 +103,6 @@ bool GameCoin::init() {
     // The board shows from the start, under the intro screen.
     setVisible(true);
     return true;
-}
-
-void GameCoin::logScaleFactors() {
-    engine::log("width: %f", winSize.width);
-    engine::log("width: %f", winSize.height);
-    engine::log("scaleX: %f", scaleX);
-    engine::log("scaleY: %f", scaleY);
 }
 
 engine::Vec2 GameCoin::letterboxPoint(float x, float y) const {
@@ -224,15 +204,9 @@ void GameCoin::playIntro() {
 void GameCoin::onExitTransitionStarted() {
     audio().stopEffect(voiceEffect);
     GameLayer::onExitTransitionStarted();
-    forgetNodes();
 }
 
-void GameCoin::clearTextures() {
-    GameLayer::clearTextures();
-    forgetNodes();
-}
-
-void GameCoin::forgetNodes() {
+void GameCoin::forgetLevelNodes() {
     unschedule("tick");
     selected = nullptr;
     feedback = nullptr;

@@ -6,7 +6,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Touch.h"
-#include "screens/GameLayer.h"
+#include "screens/GameLayerOf.h"
 
 #include <array>
 
@@ -35,16 +35,12 @@ class GameCoinItem;
 // A picture's state during a touch:
 //   pressed   pressing, selected set: a tap plays the story; after 0.2 s or 2 points it lifts
 //   dragging  coinTaken, selected set: its centre follows the finger; the drop swaps or returns
-class GameCoin : public GameLayer, public GameCoinDelegate {
+class GameCoin : public GameLayerOf<GameCoin>, public GameCoinDelegate {
   public:
-    // Wraps a new game layer in a scene.
-    [[nodiscard]] static engine::Scene* scene();
-    // A set-up, autoreleased layer, or null when set-up failed.
-    [[nodiscard]] static GameCoin* create();
     ~GameCoin() override;
 
     bool init() override;
-    // Stops the story sound besides what the skeleton stops and lets go of the pictures.
+    // Stops the story sound besides what the skeleton stops.
     void onExitTransitionStarted() override;
     // Ends the application, whatever screen is up.
     void onBackKey() override;
@@ -84,7 +80,6 @@ class GameCoin : public GameLayer, public GameCoinDelegate {
     void onScreenBackSelect() override;
     void onScreenNextSelect() override;
     void onScreenAgainSelect() override;
-    void clearTextures() override;
 
     // One finger plays: a touch that begins while another is down selects nothing, and the
     // other finger's moves and lift are not this touch's.
@@ -111,13 +106,13 @@ class GameCoin : public GameLayer, public GameCoinDelegate {
     [[nodiscard]] bool isTouchActive() const { return touchActive; }
 
   protected:
-    void logScaleFactors() override;
     // Background, rewards, pictures and stars.
     void buildScenery() override;
     // reset(): the board is the level.
     void buildLevel() override;
 
   private:
+    friend class GameLayerOf<GameCoin>;
     GameCoin();
 
     [[nodiscard]] bool screenIsUp() const;
@@ -127,8 +122,8 @@ class GameCoin : public GameLayer, public GameCoinDelegate {
     void dropSelected();
     // Plays the story of `item` and its sound, stopping the story sound before it.
     void playStoryWithSound(GameCoinItem* item);
-    // Forgets the pictures and rewards when the layer's children are gone.
-    void forgetNodes();
+    // Stops the tick and forgets the pictures, the rewards and the touch under way.
+    void forgetLevelNodes() override;
 
     engine::Sprite* feedback = nullptr;
     engine::Sprite* head = nullptr;
@@ -155,3 +150,5 @@ class GameCoin : public GameLayer, public GameCoinDelegate {
     // The window points of the five places, computed once per scene.
     std::array<engine::Vec2, ::coins::ITEM_COUNT> places{};
 };
+
+extern template class GameLayerOf<GameCoin>;

@@ -11,6 +11,7 @@
 #include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/GameAudio.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,10 +47,6 @@ constexpr int REWARD_COUNT = 4;
 constexpr float POP_START = 0.1f;
 constexpr float POP_STEPS[] = {0.72f, 0.48f, 0.72f, 0.6f};
 constexpr float POP_STEP_TIME = 0.2f;
-
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 float distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -41,27 +41,13 @@ GameDescription dotsDescription() {
 
 } // namespace
 
-GameDots::GameDots() : GameLayer(dotsDescription()) {}
+template class GameLayerOf<GameDots>;
+
+GameDots::GameDots() : GameLayerOf(dotsDescription()) {}
 
 engine::Scene* GameDots::scene() {
     engine::log("GameDots::scene");
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
-
-GameDots* GameDots::create() {
-    auto* layer = new GameDots();
-    return engine::finishCreate(layer, layer->init());
-}
-
-void GameDots::logScaleFactors() {
-    engine::log("width: %f", winSize.width);
-    engine::log("width: %f", winSize.height);
-    engine::log("scaleX: %f", scaleX);
-    engine::log("scaleY: %f", scaleY);
+    return GameLayerOf::scene();
 }
 
 void GameDots::buildScenery() {

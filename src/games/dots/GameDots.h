@@ -5,7 +5,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Touch.h"
-#include "screens/GameLayer.h"
+#include "screens/GameLayerOf.h"
 
 #include <vector>
 
@@ -28,7 +28,7 @@ class Sprite;
 //   joined  (i < nextDot):  frame "dot3.png" at opacity 0, letter light blue, letter picture gone
 //   awaited (i = nextDot):  frame "dot2.png" blinking, letter white under the letter marker
 //   pending (i > nextDot):  frame "dot1.png", letter dark blue
-class GameDots : public GameLayer {
+class GameDots : public GameLayerOf<GameDots> {
   public:
     // A straight line of the draw pass, in window coordinates.
     struct Line {
@@ -38,8 +38,6 @@ class GameDots : public GameLayer {
 
     // Writes "GameDots::scene" and wraps a new game layer in a scene.
     [[nodiscard]] static engine::Scene* scene();
-    // A set-up, autoreleased layer, or null when set-up failed.
-    [[nodiscard]] static GameDots* create();
 
     // --- building a level -----------------------------------------------------------------
     // Empties playLayer and builds the dots, letter pictures, outline picture and star burst
@@ -94,7 +92,6 @@ class GameDots : public GameLayer {
     void animateMouse();
 
   protected:
-    void logScaleFactors() override;
     // The backdrop, the plants over it and the scenery actors.
     void buildScenery() override;
     // createLevel(), initBottomLetters(), reset().
@@ -106,6 +103,7 @@ class GameDots : public GameLayer {
     // The key of the level end scheduled after the fifteenth dot.
     static constexpr const char* LEVEL_END_TIMER = "levelPassed";
 
+    friend class GameLayerOf<GameDots>;
     GameDots();
 
     // Where a picture-space point of the dot tables lies in the window.
@@ -135,3 +133,5 @@ class GameDots : public GameLayer {
     // A finger is down; further touches wait until it is lifted or cancelled.
     bool touchLocked = false;
 };
+
+extern template class GameLayerOf<GameDots>;

@@ -9,6 +9,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* PLAY_MUSIC = "ice/sounds/ice_Background_Music_Loop.mp3";
 GameDescription iceDescription() {
     GameDescription description;
     description.className = "GameIce";
+    description.logsSetUpSteps = false;
     description.gameName = "Ice";
     description.gameIndex = 4;
     description.levelCount = ::ice::LEVEL_COUNT;
@@ -50,33 +52,11 @@ GameDescription iceDescription() {
     return description;
 }
 
-[[nodiscard]] engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
-
 } // namespace
 
-GameIce::GameIce() : GameLayer(iceDescription()) {}
+template class GameLayerOf<GameIce>;
 
-engine::Scene* GameIce::scene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
-
-GameIce* GameIce::create() {
-    auto* layer = new GameIce();
-    return engine::finishCreate(layer, layer->init());
-}
-
-void GameIce::logScaleFactors() {
-    engine::log("width: %f", winSize.width);
-    engine::log("width: %f", winSize.height);
-    engine::log("scaleX: %f", scaleX);
-    engine::log("scaleY: %f", scaleY);
-}
+GameIce::GameIce() : GameLayerOf(iceDescription()) {}
 
 void GameIce::buildScenery() {
     auto* background = engine::Sprite::create("ice/icegame_background.jpg");
@@ -115,26 +95,19 @@ void GameIce::cancelPendingLevelEnd() {
 }
 
 void GameIce::onExitTransitionStarted() {
-    unscheduleAllTimers();
     audio().stopEffect(voiceEffect);
     audio().stopAllEffects();
     // Removing the children with clean-up stops the actors' animations.
     GameLayer::onExitTransitionStarted();
-    forgetLevel();
 }
 
 void GameIce::onExit() {
-    forgetLevel();
+    forgetLevelNodes();
     GameLayer::onExit();
 }
 
-void GameIce::clearTextures() {
+void GameIce::forgetLevelNodes() {
     unscheduleAllTimers();
-    GameLayer::clearTextures();
-    forgetLevel();
-}
-
-void GameIce::forgetLevel() {
     floes.reset();
     labels.reset();
     rewardStars.reset();

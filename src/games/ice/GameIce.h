@@ -6,7 +6,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Touch.h"
-#include "screens/GameLayer.h"
+#include "screens/GameLayerOf.h"
 
 namespace engine {
 class Label;
@@ -28,13 +28,8 @@ class Penguin;
 //
 // A tap is a touch that begins on a numbered floe and ends anywhere, unless the finger passed
 // over another floe on the way; touches begin at least 0.3 s apart.
-class GameIce : public GameLayer, public IceFloeDelegate {
+class GameIce : public GameLayerOf<GameIce>, public IceFloeDelegate {
   public:
-    // Wraps a new game layer in a scene.
-    [[nodiscard]] static engine::Scene* scene();
-    // A set-up, autoreleased layer, or null when set-up failed.
-    [[nodiscard]] static GameIce* create();
-
     // --- a level --------------------------------------------------------------------------
     // Empties playLayer and builds level `level`: the dog's eyes, the rewards, the penguins, the
     // fish, the floes with their numbers and the feedback word.
@@ -66,15 +61,13 @@ class GameIce : public GameLayer, public IceFloeDelegate {
     void onStartGameSelected() override;
     // Builds and starts level `level`, and runs tick every frame from now on.
     void onLevelSelect(int chosenLevel) override;
-    // Stops the timers and sounds before the skeleton empties the caches and the layer.
+    // Stops the sounds before the skeleton empties the caches and the layer.
     void onExitTransitionStarted() override;
     void onExit() override;
-    void clearTextures() override;
 
     void showStars3() override {}
 
   protected:
-    void logScaleFactors() override;
     // The sea backdrop.
     void buildScenery() override;
     // addCommon(), reset(), and the lost-level sound stopped.
@@ -89,6 +82,7 @@ class GameIce : public GameLayer, public IceFloeDelegate {
     // Seconds, by fishTimer, before a touch may begin after the last accepted one.
     static constexpr float TOUCH_DEBOUNCE = 0.3f;
 
+    friend class GameLayerOf<GameIce>;
     GameIce();
 
     // Where a floe's top-left corner lies in the window.
@@ -103,8 +97,8 @@ class GameIce : public GameLayer, public IceFloeDelegate {
     [[nodiscard]] const engine::Touch* followedTouch(const engine::TouchSet& touches) const;
     void answerCorrect(IceFloe& floe);
     void answerWrong(IceFloe& floe);
-    // Forgets the level's nodes and the touch under way, whose nodes were removed.
-    void forgetLevel();
+    // Stops the timers and forgets the level's nodes and the touch under way.
+    void forgetLevelNodes() override;
 
     // The level's floes in table order, the numbers of the numbered ones (label i belongs to
     // floe i) and the three reward stars. Retained beside playLayer, which owns them as
@@ -136,3 +130,5 @@ class GameIce : public GameLayer, public IceFloeDelegate {
     // fishTimer at the last accepted touch, carried back across the clock's restarts.
     float lastTouchTime = 0;
 };
+
+extern template class GameLayerOf<GameIce>;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,10 +30,6 @@ constexpr FeedbackStep FEEDBACK_STEPS[::ice::FEEDBACK_STEPS] = {
     {"text3.png", {796, 764}},
     {"text4.png", {761, 764}},
 };
-
-[[nodiscard]] engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 #include "screens/GameLevelLayer.h"
 #include "screens/StartGameLayer.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kIntroSpeech = "mars/sounds/Marsian_intro_speak.ogg";
 GameDescription marsDescription() {
     GameDescription description;
     description.className = "GameMars";
+    description.logsSetUpSteps = false;
     description.gameName = "Mars";
     description.gameIndex = 0;
     description.levelCount = mars::LEVEL_COUNT;
@@ -50,10 +52,6 @@ GameDescription marsDescription() {
     return description;
 }
 
-[[nodiscard]] engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
-
 // A full-window picture of the backdrop, its bottom-left corner at the window's.
 engine::Sprite* fullWindowBackdrop(const ScaleFactors& factors) {
     auto* backdrop = engine::Sprite::create(mars::BACKDROP_PICTURE);
@@ -66,20 +64,9 @@ engine::Sprite* fullWindowBackdrop(const ScaleFactors& factors) {
 
 } // namespace
 
-GameMars::GameMars() : GameLayer(marsDescription()) {}
+template class GameLayerOf<GameMars>;
 
-engine::Scene* GameMars::scene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
-
-GameMars* GameMars::create() {
-    auto* layer = new GameMars();
-    return engine::finishCreate(layer, layer->init());
-}
+GameMars::GameMars() : GameLayerOf(marsDescription()) {}
 
 bool GameMars::init() {
     if (!GameLayer::init()) {
@@ -87,13 +74,6 @@ bool GameMars::init() {
     }
     audio().preloadEffect(kIntroSpeech);
     return true;
-}
-
-void GameMars::logScaleFactors() {
-    engine::log("width: %f", winSize.width);
-    engine::log("width: %f", winSize.height);
-    engine::log("scaleX: %f", scaleX);
-    engine::log("scaleY: %f", scaleY);
 }
 
 void GameMars::buildScenery() {
@@ -182,26 +162,12 @@ void GameMars::cancelPendingLevelEnd() {
     stopAllActions();
 }
 
-void GameMars::clearTextures() {
-    unscheduleAllTimers();
-    stopAllActions();
-    items.reset();
-    cycles.reset();
-    GameLayer::clearTextures();
-    forgetChildren();
-}
-
-void GameMars::onExitTransitionStarted() {
+void GameMars::forgetLevelNodes() {
     // The level must not go on ticking over children that are about to go.
     unscheduleAllTimers();
     stopAllActions();
     items.reset();
     cycles.reset();
-    GameLayer::onExitTransitionStarted();
-    forgetChildren();
-}
-
-void GameMars::forgetChildren() {
     overlayLayer = nullptr;
     levelsBackdrop = nullptr;
     counterBack = nullptr;

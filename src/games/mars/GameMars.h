@@ -6,7 +6,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Touch.h"
-#include "screens/GameLayer.h"
+#include "screens/GameLayerOf.h"
 
 namespace engine {
 class Label;
@@ -36,15 +36,10 @@ struct WorldScenery;
 // Children: backdrop (z -2), playLayer (-1: landscape, martians z 1, hero z 2), overlayLayer
 // (-1, after playLayer: counters, helmet), levelsBackdrop (-1, shown under the intro and level
 // selection), the touch ring (350), intro and level selection (1000), end screen (1002).
-class GameMars : public GameLayer {
+class GameMars : public GameLayerOf<GameMars> {
   public:
     // The level's time, penalties included, at which it is lost.
     static constexpr int TIME_LIMIT = 62;
-
-    // Wraps a new game layer in a scene.
-    [[nodiscard]] static engine::Scene* scene();
-    // A set-up, autoreleased layer, or null when set-up failed.
-    [[nodiscard]] static GameMars* create();
 
     bool init() override;
 
@@ -122,8 +117,6 @@ class GameMars : public GameLayer {
     void onStartGameSelected() override;
     void levelPassed() override;
     void levelFailed() override;
-    void clearTextures() override;
-    void onExitTransitionStarted() override;
 
     // --- what tests and benchmarks read ---------------------------------------------------
     [[nodiscard]] int getLevel() const { return level; }
@@ -143,7 +136,6 @@ class GameMars : public GameLayer {
     [[nodiscard]] engine::Sprite* getPlanet2() const { return planet2; }
 
   protected:
-    void logScaleFactors() override;
     // The backdrop, the overlay layer and the counters.
     void buildScenery() override;
     // initLevels() and the start of play.
@@ -156,6 +148,7 @@ class GameMars : public GameLayer {
     static constexpr const char* TICK_TIMER = "tick";
     static constexpr const char* LEVEL_FAILED_TIMER = "levelFailed";
 
+    friend class GameLayerOf<GameMars>;
     GameMars();
 
     [[nodiscard]] const mars::WorldScenery& scenery() const;
@@ -171,8 +164,8 @@ class GameMars : public GameLayer {
     void tapMartian(GameMarsItem& martian, engine::Vec2 point);
     // The level's time ran out: the time-out sound, the failed end screen 3 s later.
     void timeOut();
-    // Forgets every reference into the children that were just removed.
-    void forgetChildren();
+    // Stops the level's timers and actions and forgets every reference into the children.
+    void forgetLevelNodes() override;
 
     // --- levels (the level table's row of `level`) -----------------------------------------
     int world = 1;
@@ -211,3 +204,5 @@ class GameMars : public GameLayer {
     engine::Sprite* planet1 = nullptr;
     engine::Sprite* planet2 = nullptr;
 };
+
+extern template class GameLayerOf<GameMars>;

@@ -13,6 +13,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 #include <cmath>
 #include <cstdio>
@@ -42,10 +43,6 @@ constexpr const char* kPinkAlien = "mars/sounds/Pink_alien.mp3";
 constexpr const char* kMiss = "mars/sounds/Marsian_miss_alien.mp3";
 constexpr const char* kTimeOut = "mars/sounds/Marsian_Game_end_time_out.mp3";
 constexpr const char* kTakeOff = "mars/sounds/Spaceship_Take_Off.mp3";
-
-[[nodiscard]] engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 [[nodiscard]] engine::FiniteTimeAction* frameAnimation(const std::vector<std::string>& names,
                                                        float frameTime) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr const char* TICK_TIMER = "tick";
 GameDescription platformerDescription() {
     GameDescription description;
     description.className = "GamePlatformer";
+    description.logsSetUpSteps = false;
+    description.measuresWindowAtSetUp = true;
     description.gameName = "Platformer";
     description.gameIndex = 2;
     description.levelCount = platformer::NUMBER_OF_LEVELS;
@@ -54,38 +57,20 @@ GameDescription platformerDescription() {
     return description;
 }
 
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
-
 } // namespace
 
 using platformer::PlatDuck;
 
-GamePlatformer::GamePlatformer() : GameLayer(platformerDescription()) {}
+template class GameLayerOf<GamePlatformer>;
 
-engine::Scene* GamePlatformer::scene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
-
-GamePlatformer* GamePlatformer::create() {
-    auto* layer = new GamePlatformer();
-    return engine::finishCreate(layer, layer->init());
-}
+GamePlatformer::GamePlatformer() : GameLayerOf(platformerDescription()) {}
 
 bool GamePlatformer::init() {
     if (!GameLayer::init()) {
         return false;
     }
     measureRunningWindow();
-    engine::log("width: %f", winSize.width);
-    engine::log("width: %f", winSize.height);
-    engine::log("scaleX: %f", scaleX);
-    engine::log("scaleY: %f", scaleY);
+    logWindow();
     gameName = description().gameName;
     audio().preloadEffect(INTRO_SPEECH);
     blinkAtStart = true;
@@ -179,17 +164,13 @@ void GamePlatformer::stopActors() {
 }
 
 void GamePlatformer::onExitTransitionStarted() {
-    unscheduleAllTimers();
-    stopActors();
     audio().stopEffect(introSoundId);
     GameLayer::onExitTransitionStarted();
-    levelBackground = nullptr;
 }
 
-void GamePlatformer::clearTextures() {
+void GamePlatformer::forgetLevelNodes() {
     unscheduleAllTimers();
     stopActors();
-    GameLayer::clearTextures();
     levelBackground = nullptr;
     gameOver = true;
 }

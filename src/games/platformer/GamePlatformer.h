@@ -7,7 +7,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Touch.h"
-#include "screens/GameLayer.h"
+#include "screens/GameLayerOf.h"
 
 #include <array>
 #include <deque>
@@ -40,15 +40,10 @@ class PlatState;
 // While a duck rides a tube or is about to, touches are ignored and nobody can be killed, pick
 // up a coin or find a friend. While the ducks are being killed, or after the level has ended
 // or been left, tick does nothing.
-class GamePlatformer : public GameLayer,
+class GamePlatformer : public GameLayerOf<GamePlatformer>,
                        public platformer::PlatDelegate,
                        public platformer::PlatWalkListener {
   public:
-    // Wraps a new game layer in a scene.
-    [[nodiscard]] static engine::Scene* scene();
-    // A set-up, autoreleased layer, or null when set-up failed.
-    [[nodiscard]] static GamePlatformer* create();
-
     // Also measures the window here, where the platformer reads its scale factors.
     bool init() override;
     void onExitTransitionStarted() override;
@@ -60,7 +55,6 @@ class GamePlatformer : public GameLayer,
     void onLevelSelect(int level) override;
     void onScreenNextSelect() override;
     void onScreenAgainSelect() override;
-    void clearTextures() override;
     // Play ends; progress is stored through the skeleton (never after level 9) and the end
     // screen shows over the level, which stays visible beneath it.
     void levelPassed() override;
@@ -155,7 +149,6 @@ class GamePlatformer : public GameLayer,
     [[nodiscard]] engine::Sprite* getNextTarget() const { return nextTarget; }
 
   protected:
-    void logScaleFactors() override {}
     // The scene's backdrop.
     void buildScenery() override;
     // initLevels() is done by onLevelSelect before the music starts; this starts play.
@@ -164,8 +157,11 @@ class GamePlatformer : public GameLayer,
     void cancelPendingLevelEnd() override;
 
   private:
+    friend class GameLayerOf<GamePlatformer>;
     GamePlatformer();
 
+    // Stops the timers and the actors, forgets the level's backdrop and ends play.
+    void forgetLevelNodes() override;
     // Stops every action of the monsters, the ducks and the friends.
     void stopActors();
     // The ducks as the road walk sees them, lead duck first.
@@ -212,3 +208,5 @@ class GamePlatformer : public GameLayer,
     engine::Sprite* levelBackground = nullptr;
     unsigned introSoundId = 0;
 };
+
+extern template class GameLayerOf<GamePlatformer>;

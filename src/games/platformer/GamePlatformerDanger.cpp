@@ -10,6 +10,7 @@
 #include "platform/scene/InstantActions.h"
 #include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 #include <cstdio>
 #include <string>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int DUCK_COUNT = 3;
 constexpr std::uint8_t TAKEN_COIN_OPACITY = 249;
-
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 } // namespace
 

@@ -9,16 +9,13 @@
 #include "platform/scene/InstantActions.h"
 #include "platform/scene/IntervalActions.h"
 #include "platform/scene/Sprite.h"
+#include "screens/GameAudio.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::uint8_t FOUND_FRIEND_OPACITY = 200;
-
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/scene/CompositeActions.h"
 #include "platform/scene/InstantActions.h"
 #include "platform/scene/IntervalActions.h"
+#include "screens/GameAudio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,6 @@ constexpr int STANDING_FRAME = 5;
 constexpr float WALK_FRAME_TIME = 1.0f / 24;
 constexpr float TUBE_DOWN_FRAME_TIME = 1.0f / 12;
 constexpr int LIMITED_WALK_STEPS = 50;
-
-engine::AudioEngine& audio() {
-    return engine::Engine::current().audio();
-}
 
 } // namespace
 
