@@ -114,22 +114,22 @@ void LibraryContext::recreateContext(int width, int height) {
     application_->run();
 }
 
-void LibraryContext::touches(TouchPhase phase, const engine::TouchSet& touches) {
+void LibraryContext::touches(engine::TouchPhase phase, const engine::TouchSet& touches) {
     if (!application_) {
         return;
     }
     engine::Director& director = engine::Engine::current().director();
     switch (phase) {
-    case TouchPhase::Began:
+    case engine::TouchPhase::Began:
         director.touchesBegan(touches);
         break;
-    case TouchPhase::Moved:
+    case engine::TouchPhase::Moved:
         director.touchesMoved(touches);
         break;
-    case TouchPhase::Ended:
+    case engine::TouchPhase::Ended:
         director.touchesEnded(touches);
         break;
-    case TouchPhase::Cancelled:
+    case engine::TouchPhase::Cancelled:
         director.touchesCancelled(touches);
         break;
     }

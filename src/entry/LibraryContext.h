@@ -39,9 +39,8 @@ class LibraryContext {
     // application launches again with a new loading screen, measured at the new size.
     void surfaceCreated(int width, int height);
 
-    enum class TouchPhase { Began, Moved, Ended, Cancelled };
     // Touches in window pixels, origin top-left.
-    void touches(TouchPhase phase, const engine::TouchSet& touches);
+    void touches(engine::TouchPhase phase, const engine::TouchSet& touches);
     void renderFrame();
     void backKey();
     void enteredBackground();

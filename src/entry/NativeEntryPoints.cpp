@@ -18,7 +18,7 @@
 
 namespace {
 
-using TouchPhase = LibraryContext::TouchPhase;
+using engine::TouchPhase;
 
 // The touches of three parallel Java arrays, as far as all three reach.
 engine::TouchSet readTouches(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {

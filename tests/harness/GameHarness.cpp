@@ -108,22 +108,22 @@ void GameHarness::tapNode(const engine::Node& node) {
 }
 
 void GameHarness::touchDown(int id, engine::Vec2 point) {
-    touch(TouchPhase::Down, id, point);
+    touch(engine::TouchPhase::Began, id, point);
 }
 
 void GameHarness::touchMove(int id, engine::Vec2 point) {
-    touch(TouchPhase::Move, id, point);
+    touch(engine::TouchPhase::Moved, id, point);
 }
 
 void GameHarness::touchUp(int id, engine::Vec2 point) {
-    touch(TouchPhase::Up, id, point);
+    touch(engine::TouchPhase::Ended, id, point);
 }
 
 void GameHarness::touchCancel(int id, engine::Vec2 point) {
-    touch(TouchPhase::Cancel, id, point);
+    touch(engine::TouchPhase::Cancelled, id, point);
 }
 
-void GameHarness::touch(TouchPhase phase, int id, engine::Vec2 point) {
+void GameHarness::touch(engine::TouchPhase phase, int id, engine::Vec2 point) {
     requireStarted("touch");
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
@@ -137,16 +137,16 @@ void GameHarness::touch(TouchPhase phase, int id, engine::Vec2 point) {
     env->SetFloatArrayRegion(xs, 0, 1, &x);
     env->SetFloatArrayRegion(ys, 0, 1, &y);
     switch (phase) {
-    case TouchPhase::Down:
+    case engine::TouchPhase::Began:
         Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin(env, nullptr, ids, xs, ys);
         break;
-    case TouchPhase::Move:
+    case engine::TouchPhase::Moved:
         Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesMove(env, nullptr, ids, xs, ys);
         break;
-    case TouchPhase::Up:
+    case engine::TouchPhase::Ended:
         Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesEnd(env, nullptr, ids, xs, ys);
         break;
-    case TouchPhase::Cancel:
+    case engine::TouchPhase::Cancelled:
         Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesCancel(env, nullptr, ids, xs, ys);
         break;
     }

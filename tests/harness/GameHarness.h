@@ -5,6 +5,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Log.h"
 #include "platform/render/Backend.h"
+#include "platform/scene/Touch.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -133,8 +134,7 @@ class GameHarness {
     void drainAutoreleasePool() const;
     [[nodiscard]] float toPlatformY(float y) const;
 
-    enum class TouchPhase { Down, Move, Up, Cancel };
-    void touch(TouchPhase phase, int id, engine::Vec2 point);
+    void touch(engine::TouchPhase phase, int id, engine::Vec2 point);
 
     std::filesystem::path assetRoot_;
     std::filesystem::path storeFolder_;

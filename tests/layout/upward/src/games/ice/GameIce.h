@@ -1,0 +1,4 @@
+#pragma once
+
+#include "games/dots/GameDots.h"
+#include "games/ice/Missing.h"
