@@ -22,13 +22,17 @@ namespace engine {
 namespace {
 // The one engine of the process; the entry points and the tests start and shut it down.
 Engine* runningEngine = nullptr;
+} // namespace
 
-// Makes `service` the current one of its kind and hands it back to be kept.
-template <class Service> std::unique_ptr<Service> installed(std::unique_ptr<Service> service) {
+template <class... Services> void Engine::forgetServices() {
+    (Current<Services>::install(nullptr), ...);
+}
+
+template <class Service>
+std::unique_ptr<Service> Engine::installed(std::unique_ptr<Service> service) {
     Current<Service>::install(service.get());
     return service;
 }
-} // namespace
 
 Engine& Engine::start(const EngineConfig& config) {
     if (runningEngine != nullptr) {
@@ -45,18 +49,8 @@ void Engine::shutdown() {
     // its managers.
     delete runningEngine;
     runningEngine = nullptr;
-    Current<AssetRoot>::install(nullptr);
-    Current<Random>::install(nullptr);
-    Current<NotificationCenter>::install(nullptr);
-    Current<AutoreleasePool>::install(nullptr);
-    Current<View>::install(nullptr);
-    Current<AudioEngine>::install(nullptr);
-    Current<FontCache>::install(nullptr);
-    Current<TextureCache>::install(nullptr);
-    Current<SpriteFrameCache>::install(nullptr);
-    Current<ActionManager>::install(nullptr);
-    Current<Scheduler>::install(nullptr);
-    Current<Director>::install(nullptr);
+    forgetServices<AssetRoot, Random, NotificationCenter, AutoreleasePool, View, AudioEngine,
+                   FontCache, TextureCache, SpriteFrameCache, ActionManager, Scheduler, Director>();
 }
 
 bool Engine::isRunning() {
@@ -70,12 +64,6 @@ Engine& Engine::current() {
         std::abort();
     }
     return *runningEngine;
-}
-
-template <class Service>
-std::unique_ptr<Service> Engine::installed(std::unique_ptr<Service> service) {
-    Current<Service>::install(service.get());
-    return service;
 }
 
 Engine::Engine(const EngineConfig& config) : config_(config) {

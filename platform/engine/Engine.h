@@ -79,6 +79,8 @@ class Engine {
     // Makes `service` the current one of its kind and hands it back to be kept.
     template <class Service>
     static std::unique_ptr<Service> installed(std::unique_ptr<Service> service);
+    // Leaves no service of these kinds current.
+    template <class... Services> static void forgetServices();
 
     EngineConfig config_;
     // Declared in teardown order (last destroyed first): the pool and the director go before

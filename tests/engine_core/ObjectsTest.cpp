@@ -1,8 +1,15 @@
 #include "EngineCoreFixture.h"
 #include "platform/base/Array.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Current.h"
 #include "platform/base/Object.h"
 #include "platform/base/Ref.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/AssetRoot.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/ActionManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,6 +96,23 @@ TEST(EngineLifetime, ASecondStartFailsAndShutdownAllowsANewEngine) {
     EXPECT_FALSE(Engine::isRunning());
     Engine::start({});
     EXPECT_TRUE(Engine::isRunning());
+    Engine::shutdown();
+}
+
+// The lower folders reach the engine's services as the current ones of their kind: those of
+// the running engine, none once it is shut down, and a new engine's after a restart.
+TEST(EngineLifetime, TheRunningEnginesServicesAreCurrentAndNoneAfterShutdown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Engine& first = Engine::start({});
+    EXPECT_EQ(&Current<Director>::get(), &first.director());
+    EXPECT_EQ(&Current<TextureCache>::get(), &first.textureCache());
+    EXPECT_EQ(&Current<AutoreleasePool>::get(), &first.autoreleasePool());
+    Engine::shutdown();
+    EXPECT_FALSE(Current<Director>::exists());
+    EXPECT_FALSE(Current<AssetRoot>::exists());
+    EXPECT_DEATH((void)Current<Scheduler>::get(), "Engine::start");
+    Engine& second = Engine::start({});
+    EXPECT_EQ(&Current<ActionManager>::get(), &second.actionManager());
     Engine::shutdown();
 }
 
