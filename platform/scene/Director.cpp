@@ -22,12 +22,14 @@ namespace engine {
 
 namespace {
 
-TouchSet toWindow(const Director& director, const TouchSet& platformTouches) {
-    TouchSet touches = platformTouches;
-    for (Touch& touch : touches) {
-        touch.location = director.convertToWindow(touch.location);
-    }
-    return touches;
+// The bars round the drawing area: dark and plain, so that the eye stays on the game.
+constexpr Color4 kBarColour{0, 0, 0, 255};
+
+[[nodiscard]] Transform translation(Vec2 offset) {
+    Transform transform;
+    transform.tx = offset.x;
+    transform.ty = offset.y;
+    return transform;
 }
 
 } // namespace
@@ -46,12 +48,17 @@ void Director::setView(View* view) {
     paused_ = false;
     ended_ = false;
     clockStarted_ = false;
+    fingersOnBars_.clear();
     view_ = view;
     noteSceneChanged();
 }
 
 Size Director::winSize() const {
-    return view_ ? view_->frameSize() : Size{};
+    return drawingArea().box().size;
+}
+
+DrawingArea Director::drawingArea() const {
+    return DrawingArea::fit(view_ ? view_->frameSize() : Size{}, allowedAspects_);
 }
 
 void Director::restoreDefaultDrawState() {
@@ -257,12 +264,14 @@ void Director::noteSceneChanged() {
 
 void Director::drawScenes() {
     drawingBehind_ = false;
-    const Size size = winSize();
+    const DrawingArea area = drawingArea();
+    const Size size = area.box().size;
     if (size.width <= 0 || size.height <= 0) {
         return;
     }
     Renderer& renderer = view_->renderer();
     renderer.beginFrame();
+    const Transform sceneToFrame = translation(area.box().origin);
     if (fading_ != nullptr) {
         // Drawn as a fade through black: the old scene darkens over the first half, the new one
         // brightens over the second.
@@ -271,16 +280,30 @@ void Director::drawScenes() {
                                     : 1.0;
         const bool firstHalf = progress < 0.5;
         if (Scene* shown = firstHalf ? fading_->outgoing_ : fading_->incoming_) {
-            shown->visit(renderer, Transform::identity());
+            shown->visit(renderer, sceneToFrame);
         }
         const double darkness = firstHalf ? 2 * progress : 2 - 2 * progress;
-        renderer.setModelView(Transform::identity());
+        renderer.setModelView(sceneToFrame);
         fillRect(renderer, size, {0, 0, 0, static_cast<std::uint8_t>(std::lround(255 * darkness))});
     } else if (running_ != nullptr) {
-        running_->visit(renderer, Transform::identity());
+        running_->visit(renderer, sceneToFrame);
+    }
+    if (area.hasBars()) {
+        drawBars(renderer, area);
     }
     renderer.endFrame();
     ++drawnFrames_;
+}
+
+void Director::drawBars(Renderer& renderer, const DrawingArea& area) {
+    // Drawn last, over whatever of the scene reaches past the area's edges.
+    for (const Rect& bar : {area.lowerOrLeftBar(), area.upperOrRightBar()}) {
+        if (bar.size.width > 0 && bar.size.height > 0) {
+            renderer.setModelView(translation(bar.origin));
+            fillRect(renderer, bar.size, kBarColour);
+        }
+    }
+    renderer.setModelView(Transform::identity());
 }
 
 // --- input ------------------------------------------------------------------------------------
@@ -307,8 +330,37 @@ void Director::deliverTouches(TouchPhase phase, const TouchSet& platformTouches)
     if (ended_ || running_ == nullptr || fading_ != nullptr) {
         return;
     }
-    input_->touches(phase, running_, toWindow(*this, platformTouches));
+    const TouchSet touches = touchesOnArea(phase, platformTouches);
+    if (!touches.empty()) {
+        input_->touches(phase, running_, touches);
+    }
     noteSceneChanged();
+}
+
+TouchSet Director::touchesOnArea(TouchPhase phase, const TouchSet& platformTouches) {
+    const DrawingArea area = drawingArea();
+    const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    TouchSet touches;
+    for (const Touch& platformTouch : platformTouches) {
+        Touch touch{platformTouch.id, area.fromPlatform(platformTouch.location)};
+        if (phase == TouchPhase::Began) {
+            fingersOnBars_.erase(touch.id);
+            if (area.hasBars() && !area.contains(touch.location)) {
+                fingersOnBars_.insert(touch.id);
+            }
+        }
+        if (fingersOnBars_.contains(touch.id)) {
+            if (lifts) {
+                fingersOnBars_.erase(touch.id);
+            }
+            continue;
+        }
+        if (area.hasBars()) {
+            touch.location = area.clamp(touch.location);
+        }
+        touches.push_back(touch);
+    }
+    return touches;
 }
 
 void Director::backKey() {
@@ -320,7 +372,7 @@ void Director::backKey() {
 }
 
 Vec2 Director::convertToWindow(Vec2 platformPoint) const {
-    return {platformPoint.x, winSize().height - platformPoint.y};
+    return drawingArea().fromPlatform(platformPoint);
 }
 
 } // namespace engine

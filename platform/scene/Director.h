@@ -1,17 +1,20 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/DrawingArea.h"
 #include "platform/scene/Touch.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
 
 class CrossFade;
 class InputDispatch;
+class Renderer;
 class Scene;
 class View;
 
@@ -23,6 +26,10 @@ class View;
 // Replacing without a transition: the old scene gets onExitTransitionStarted then onExit, the
 // new one onEnter then onEnterTransitionFinished. A CrossFade scene does the cross-fade order
 // (see CrossFade).
+//
+// The scenes are drawn into the view's drawing area (see DrawingArea): the whole frame unless
+// the frame's shape lies outside the allowed aspects, in which case quiet bars fill the rest.
+// Scene coordinates start at the area's bottom-left corner; winSize() is the area's size.
 class Director {
   public:
     // `fixedStep`: seconds per frame, or 0 for the real clock.
@@ -38,8 +45,13 @@ class Director {
     void setView(View* view);
     [[nodiscard]] View* view() const { return view_; }
     [[nodiscard]] bool hasView() const { return view_ != nullptr; }
-    // The view's frame size in pixels (0 x 0 without a view).
+    // The size in pixels of the area the scenes are drawn into (0 x 0 without a view).
     [[nodiscard]] Size winSize() const;
+    // The shapes of window the scenes are laid out for; kept across setView.
+    void setAllowedAspects(AspectRange allowed) { allowedAspects_ = allowed; }
+    [[nodiscard]] AspectRange allowedAspects() const { return allowedAspects_; }
+    // Where the scenes are drawn in the view's current frame.
+    [[nodiscard]] DrawingArea drawingArea() const;
     void setDisplayStats(bool shown) { displayStats_ = shown; }
     [[nodiscard]] bool isDisplayingStats() const { return displayStats_; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -81,16 +93,19 @@ class Director {
     void drawIfBehind();
 
     // --- input ----------------------------------------------------------------------------
-    // Platform touches: window pixels with the origin top-left. Menus are served first, then
-    // layers whose touches are enabled; nothing is delivered while a transition runs or after
-    // the end.
+    // Platform touches: frame pixels with the origin top-left, handed on in scene coordinates.
+    // Menus are served first, then layers whose touches are enabled; nothing is delivered while
+    // a transition runs or after the end. With bars round the drawing area, a finger that comes
+    // down on a bar reaches nothing until it lifts, and one that slides from the area onto a
+    // bar is held at the area's edge.
     void touchesBegan(const TouchSet& platformTouches);
     void touchesMoved(const TouchSet& platformTouches);
     void touchesEnded(const TouchSet& platformTouches);
     void touchesCancelled(const TouchSet& platformTouches);
     // The device back key, to every layer on the stage whose keys are enabled.
     void backKey();
-    // From the platform's top-left pixels to window coordinates (origin bottom-left).
+    // From the platform's top-left frame pixels to scene coordinates (origin bottom-left of
+    // the drawing area).
     [[nodiscard]] Vec2 convertToWindow(Vec2 platformPoint) const;
 
   private:
@@ -108,12 +123,18 @@ class Director {
     void noteSceneChanged();
     [[nodiscard]] float nextTimeStep();
     void deliverTouches(TouchPhase phase, const TouchSet& platformTouches);
+    // The touches in scene coordinates, less those of fingers that came down on a bar.
+    [[nodiscard]] TouchSet touchesOnArea(TouchPhase phase, const TouchSet& platformTouches);
+    void drawBars(Renderer& renderer, const DrawingArea& area);
 
     View* view_ = nullptr;
     Scene* running_ = nullptr;    // retained
     Scene* pending_ = nullptr;    // retained
     CrossFade* fading_ = nullptr; // the running scene while it fades
     std::unique_ptr<InputDispatch> input_;
+    AspectRange allowedAspects_;
+    // Fingers that came down on a bar, until they lift.
+    std::set<int> fingersOnBars_;
     bool paused_ = false;
     bool ended_ = false;
     bool displayStats_ = false;

@@ -22,10 +22,29 @@ bool isOnStage(const Node* node, const Scene* stage) {
     return root == stage;
 }
 
+bool isInside(const Node* node, const Node* root) {
+    for (const Node* n = node; n != nullptr; n = n->parent()) {
+        if (n == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 InputDispatch::InputDispatch() = default;
 InputDispatch::~InputDispatch() = default;
+
+Node* InputDispatch::inputRoot(Scene* stage) const {
+    Node* root = stage;
+    for (const Ref<Layer>& layer : modalLayers_.snapshot()) {
+        if (isOnStage(layer.get(), stage)) {
+            root = layer.get();
+        }
+    }
+    return root;
+}
 
 bool InputDispatch::holdsFingerOn(const Menu* menu) const {
     return std::any_of(menuTouches_.begin(), menuTouches_.end(),
@@ -60,6 +79,7 @@ MenuItem* InputDispatch::findMenuItem(Node* node, Vec2 point, Menu*& menu) const
 }
 
 TouchSet InputDispatch::serveMenus(Scene* stage, TouchPhase phase, const TouchSet& touches) {
+    Node* root = inputRoot(stage);
     TouchSet rest;
     for (const Touch& touch : touches) {
         auto held = menuTouches_.find(touch.id);
@@ -70,7 +90,7 @@ TouchSet InputDispatch::serveMenus(Scene* stage, TouchPhase phase, const TouchSe
                 menuTouches_.erase(held);
             }
             Menu* menu = nullptr;
-            if (MenuItem* item = findMenuItem(stage, touch.location, menu)) {
+            if (MenuItem* item = findMenuItem(root, touch.location, menu)) {
                 menuTouches_.emplace(touch.id, MenuTouch{menu, item});
                 item->press();
             } else {
@@ -86,7 +106,8 @@ TouchSet InputDispatch::serveMenus(Scene* stage, TouchPhase phase, const TouchSe
         MenuItem* item = taken.item.get();
         const bool serves = item->parent() == taken.menu.get() && taken.menu->isEnabled() &&
                             item->isEnabled() && item->isVisible() &&
-                            taken.menu->isShownOnStage() && isOnStage(item, stage);
+                            taken.menu->isShownOnStage() && isOnStage(item, stage) &&
+                            isInside(item, root);
         const bool onItem = serves && item->hitTest(touch.location);
         switch (phase) {
         case TouchPhase::Moved:
@@ -118,8 +139,10 @@ void InputDispatch::deliverToLayers(Scene* stage, TouchPhase phase, const TouchS
     if (touches.empty()) {
         return;
     }
+    const Node* root = inputRoot(stage);
     for (const Ref<Layer>& layer : touchLayers_.snapshot()) {
-        if (!touchLayers_.contains(layer.get()) || !isOnStage(layer.get(), stage)) {
+        if (!touchLayers_.contains(layer.get()) || !isOnStage(layer.get(), stage) ||
+            !isInside(layer.get(), root)) {
             continue;
         }
         switch (phase) {
@@ -144,8 +167,10 @@ void InputDispatch::touches(TouchPhase phase, Scene* stage, const TouchSet& touc
 }
 
 void InputDispatch::backKey(Scene* stage) {
+    const Node* root = inputRoot(stage);
     for (const Ref<Layer>& layer : keyLayers_.snapshot()) {
-        if (keyLayers_.contains(layer.get()) && isOnStage(layer.get(), stage)) {
+        if (keyLayers_.contains(layer.get()) && isOnStage(layer.get(), stage) &&
+            isInside(layer.get(), root)) {
             layer->onBackKey();
         }
     }

@@ -20,6 +20,7 @@ class Scene;
 // touches, in the order they enabled touches, visible or not; the back key goes to the layers
 // whose keys are enabled, in the order they enabled them. Layers of a scene that was dropped
 // without its handlers are registered still but are not on the stage, so they get nothing.
+// While a modal layer is on the stage, all of this happens inside it alone (see Layer).
 class InputDispatch {
   public:
     InputDispatch();
@@ -30,6 +31,7 @@ class InputDispatch {
     // Layers register here while they are on the stage with the input enabled.
     [[nodiscard]] InputLayers& touchLayers() { return touchLayers_; }
     [[nodiscard]] InputLayers& keyLayers() { return keyLayers_; }
+    [[nodiscard]] InputLayers& modalLayers() { return modalLayers_; }
 
     void touches(TouchPhase phase, Scene* stage, const TouchSet& touches);
     void backKey(Scene* stage);
@@ -44,6 +46,9 @@ class InputDispatch {
         Ref<MenuItem> item;
     };
 
+    // The node the input stays inside: the modal layer on the stage made modal last, or the
+    // stage.
+    [[nodiscard]] Node* inputRoot(Scene* stage) const;
     [[nodiscard]] bool holdsFingerOn(const Menu* menu) const;
     [[nodiscard]] MenuItem* findMenuItem(Node* node, Vec2 point, Menu*& menu) const;
     // Splits off the fingers menus hold; returns the rest.
@@ -53,6 +58,7 @@ class InputDispatch {
     std::map<int, MenuTouch> menuTouches_; // by finger id
     InputLayers touchLayers_;
     InputLayers keyLayers_;
+    InputLayers modalLayers_;
 };
 
 } // namespace engine

@@ -27,6 +27,7 @@ Layer::~Layer() {
         InputDispatch& input = Current<Director>::get().input();
         input.touchLayers().remove(this);
         input.keyLayers().remove(this);
+        input.modalLayers().remove(this);
     }
 }
 
@@ -38,6 +39,10 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setKeysEnabled(bool enabled) {
     switchInput(Current<Director>::get().input().keyLayers(), keysEnabled_, keysEnableOrder_,
                 enabled);
+}
+
+void Layer::setModal(bool modal) {
+    switchInput(Current<Director>::get().input().modalLayers(), modal_, modalOrder_, modal);
 }
 
 void Layer::switchInput(InputLayers& layers, bool& enabled, std::uint64_t& enableOrder,
@@ -73,6 +78,9 @@ void Layer::onEnter() {
     if (keysEnabled_) {
         input.keyLayers().add(this, keysEnableOrder_);
     }
+    if (modal_) {
+        input.modalLayers().add(this, modalOrder_);
+    }
     Node::onEnter();
 }
 
@@ -80,6 +88,7 @@ void Layer::onExit() {
     InputDispatch& input = Current<Director>::get().input();
     input.touchLayers().remove(this);
     input.keyLayers().remove(this);
+    input.modalLayers().remove(this);
     Node::onExit();
 }
 

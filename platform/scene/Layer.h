@@ -16,6 +16,10 @@ class InputLayers;
 // enabled touches (not the order they entered the stage), whether or not they are visible, as
 // long as they are on the stage. The back key goes to every layer on the stage whose keys are
 // enabled, in the order they enabled them.
+//
+// A modal layer on the stage takes the input alone: menus are looked for only inside it, and
+// touches and the back key go only to it and the layers inside it. With several on the stage,
+// the one made modal last takes it.
 class Layer : public Node {
   public:
     [[nodiscard]] static Layer* create();
@@ -26,6 +30,8 @@ class Layer : public Node {
     [[nodiscard]] bool isTouchEnabled() const { return touchEnabled_; }
     void setKeysEnabled(bool enabled);
     [[nodiscard]] bool areKeysEnabled() const { return keysEnabled_; }
+    void setModal(bool modal);
+    [[nodiscard]] bool isModal() const { return modal_; }
 
     virtual void onTouchesBegan(const TouchSet& touches);
     virtual void onTouchesMoved(const TouchSet& touches);
@@ -43,9 +49,11 @@ class Layer : public Node {
 
     bool touchEnabled_ = false;
     bool keysEnabled_ = false;
+    bool modal_ = false;
     // When the input was last enabled: the layers get it in this order.
     std::uint64_t touchEnableOrder_ = 0;
     std::uint64_t keysEnableOrder_ = 0;
+    std::uint64_t modalOrder_ = 0;
 };
 
 } // namespace engine

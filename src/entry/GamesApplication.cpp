@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Director.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/ScaleFactors.h"
 
 namespace {
 constexpr double kFrameInterval = 1.0 / 60.0;
@@ -15,6 +16,7 @@ bool GamesApplication::onLaunchFinished() {
     engine::Engine& engine = engine::Engine::current();
     engine::Director& director = engine.director();
     director.setView(&engine.sharedView());
+    director.setAllowedAspects(ScaleFactors::kLayoutAspects);
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
     EndScreenLayer::setLoadingScreenFactory(&HelloWorld::scene);

@@ -57,19 +57,22 @@ std::optional<engine::Color3> colourOf(const engine::Node& node) {
     return std::nullopt;
 }
 
-void writeNode(JsonWriter& json, const engine::Node& node);
+// `areaOrigin`: where the drawing area lies in the window, so that boxes are window
+// coordinates whatever bars surround the area.
+void writeNode(JsonWriter& json, const engine::Node& node, engine::Vec2 areaOrigin);
 
 // A scene of a cross-fade, or null where it has none.
-void writeSceneOrNull(JsonWriter& json, const char* name, const engine::Scene* scene) {
+void writeSceneOrNull(JsonWriter& json, const char* name, const engine::Scene* scene,
+                      engine::Vec2 areaOrigin) {
     json.key(name);
     if (scene != nullptr) {
-        writeNode(json, *scene);
+        writeNode(json, *scene, areaOrigin);
     } else {
         json.null();
     }
 }
 
-void writeNode(JsonWriter& json, const engine::Node& node) {
+void writeNode(JsonWriter& json, const engine::Node& node, engine::Vec2 areaOrigin) {
     json.beginObject();
     json.key("class").string(node.className());
     json.key("tag").integer(node.tag());
@@ -86,8 +89,8 @@ void writeNode(JsonWriter& json, const engine::Node& node) {
         node.nodeToWorldTransform().applyToRect(engine::Rect{{0, 0}, node.contentSize()});
     json.key("box")
         .beginArray()
-        .number(box.origin.x)
-        .number(box.origin.y)
+        .number(box.origin.x + areaOrigin.x)
+        .number(box.origin.y + areaOrigin.y)
         .number(box.size.width)
         .number(box.size.height)
         .endArray();
@@ -122,13 +125,13 @@ void writeNode(JsonWriter& json, const engine::Node& node) {
 
     // A cross-fade has no children of its own: what the player sees are the two scenes.
     if (const auto* fade = dynamic_cast<const engine::CrossFade*>(&node)) {
-        writeSceneOrNull(json, "outgoing", fade->outgoing());
-        writeSceneOrNull(json, "incoming", fade->incoming());
+        writeSceneOrNull(json, "outgoing", fade->outgoing(), areaOrigin);
+        writeSceneOrNull(json, "incoming", fade->incoming(), areaOrigin);
     }
 
     json.key("children").beginArray();
     for (const engine::Node* child : node.children()) {
-        writeNode(json, *child);
+        writeNode(json, *child, areaOrigin);
     }
     json.endArray();
     json.endObject();
@@ -139,12 +142,13 @@ void writeNode(JsonWriter& json, const engine::Node& node) {
 std::string dumpScene(engine::Engine& engine) {
     engine::Director& director = engine.director();
     engine::AudioEngine& audio = engine.audio();
+    const engine::Rect area = director.drawingArea().box();
     JsonWriter json;
     json.beginObject();
 
     json.key("scene");
     if (const engine::Scene* scene = director.runningScene()) {
-        writeNode(json, *scene);
+        writeNode(json, *scene, area.origin);
     } else {
         json.null();
     }
@@ -153,6 +157,13 @@ std::string dumpScene(engine::Engine& engine) {
     json.key("paused").boolean(director.isPaused());
     json.key("ended").boolean(director.hasEnded());
     json.key("transition").boolean(director.isInTransition());
+    json.key("area")
+        .beginArray()
+        .number(area.origin.x)
+        .number(area.origin.y)
+        .number(area.size.width)
+        .number(area.size.height)
+        .endArray();
     json.endObject();
 
     json.key("audio").beginObject();

@@ -26,7 +26,8 @@ TEST_F(SceneDump, DescribesTheLoadingScreen) {
     EXPECT_NE(dump.find(R"("frame":null,"file":"loading.png","text":null,"enabled":null,)"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find(R"("director":{"paused":false,"ended":false,"transition":false})"),
+    EXPECT_NE(dump.find(R"("director":{"paused":false,"ended":false,"transition":false,)"
+                        R"("area":[0,0,2048,1536]})"),
               std::string::npos);
     EXPECT_TRUE(dump.ends_with(
         R"("audio":{"music":null,"musicPaused":false,"musicPlaying":false,"effects":[],)"

@@ -131,8 +131,9 @@ void GameHarness::touch(engine::TouchPhase phase, int id, engine::Vec2 point) {
     jfloatArray xs = env->NewFloatArray(1);
     jfloatArray ys = env->NewFloatArray(1);
     const jint idValue = id;
-    const jfloat x = point.x;
-    const jfloat y = toPlatformY(point.y);
+    const engine::Vec2 pixel = toPlatform(point);
+    const jfloat x = pixel.x;
+    const jfloat y = pixel.y;
     env->SetIntArrayRegion(ids, 0, 1, &idValue);
     env->SetFloatArrayRegion(xs, 0, 1, &x);
     env->SetFloatArrayRegion(ys, 0, 1, &y);
@@ -304,6 +305,6 @@ void GameHarness::drainAutoreleasePool() const {
     engine().autoreleasePool().drain();
 }
 
-float GameHarness::toPlatformY(float y) const {
-    return static_cast<float>(height_) - y;
+engine::Vec2 GameHarness::toPlatform(engine::Vec2 point) const {
+    return engine().director().drawingArea().toPlatform(point);
 }

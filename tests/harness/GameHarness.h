@@ -72,6 +72,9 @@ class GameHarness {
     void seconds(double duration);
 
     // --- input ----------------------------------------------------------------------------
+    // Points are in the scenes' coordinates: the window's, origin bottom-left, less the bars
+    // round the drawing area when the window's shape has them (a point outside the area is
+    // on a bar).
     // Finger 0 down, one frame, finger 0 up at the same place (no frame after).
     void tap(engine::Vec2 point);
     void tap(float x, float y) { tap({x, y}); }
@@ -132,7 +135,8 @@ class GameHarness {
   private:
     void requireStarted(const char* call) const;
     void drainAutoreleasePool() const;
-    [[nodiscard]] float toPlatformY(float y) const;
+    // A point of the scenes' coordinates in the window's top-left pixels.
+    [[nodiscard]] engine::Vec2 toPlatform(engine::Vec2 point) const;
 
     void touch(engine::TouchPhase phase, int id, engine::Vec2 point);
 
