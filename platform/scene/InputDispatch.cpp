@@ -22,6 +22,15 @@ bool isOnStage(const Node* node, const Scene* stage) {
     return root == stage;
 }
 
+bool isShown(const Node* node) {
+    for (const Node* n = node; n != nullptr; n = n->parent()) {
+        if (!n->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isInside(const Node* node, const Node* root) {
     for (const Node* n = node; n != nullptr; n = n->parent()) {
         if (n == root) {
@@ -39,7 +48,7 @@ InputDispatch::~InputDispatch() = default;
 Node* InputDispatch::inputRoot(Scene* stage) const {
     Node* root = stage;
     for (const Ref<Layer>& layer : modalLayers_.snapshot()) {
-        if (isOnStage(layer.get(), stage)) {
+        if (isOnStage(layer.get(), stage) && isShown(layer.get())) {
             root = layer.get();
         }
     }

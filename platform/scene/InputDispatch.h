@@ -46,8 +46,8 @@ class InputDispatch {
         Ref<MenuItem> item;
     };
 
-    // The node the input stays inside: the modal layer on the stage made modal last, or the
-    // stage.
+    // The node the input stays inside: the shown modal layer on the stage made modal last, or
+    // the stage.
     [[nodiscard]] Node* inputRoot(Scene* stage) const;
     [[nodiscard]] bool holdsFingerOn(const Menu* menu) const;
     [[nodiscard]] MenuItem* findMenuItem(Node* node, Vec2 point, Menu*& menu) const;

@@ -17,7 +17,7 @@ class InputLayers;
 // long as they are on the stage. The back key goes to every layer on the stage whose keys are
 // enabled, in the order they enabled them.
 //
-// A modal layer on the stage takes the input alone: menus are looked for only inside it, and
+// A modal layer on the stage and shown (it and its ancestors visible) takes the input alone: menus are looked for only inside it, and
 // touches and the back key go only to it and the layers inside it. With several on the stage,
 // the one made modal last takes it.
 class Layer : public Node {

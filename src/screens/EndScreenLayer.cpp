@@ -10,6 +10,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "screens/ParentalGate.h"
 #include "screens/ProgressKey.h"
 #include "screens/ScreenDimming.h"
 
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int kButtonsZOrder = 10;
+constexpr int kGateZOrder = 20;
+constexpr int kGateTag = 26;
 constexpr const char* kButtonSound = "sounds/go_back_button.mp3";
 
 enum ThumbnailTag { kLeftThumbnail = 0, kMiddleThumbnail = 1, kRightThumbnail = 2 };
@@ -225,7 +228,25 @@ void EndScreenLayer::onContentSelect(engine::MenuItem* item) {
         engine::Engine::current().director().replaceScene(loadingScreenFactory());
         return;
     }
+    addChild(ParentalGate::create([this, tag] { leaveForOtherContent(tag); }), kGateZOrder,
+             kGateTag);
+}
+
+void EndScreenLayer::leaveForOtherContent(int tag) {
     // The owner's clearTextures removes and frees this screen: nothing of it is read afterwards.
     delegate->clearTextures();
     RunJava::goToOtherActivity("aaa", tag);
+}
+
+ParentalGate* EndScreenLayer::parentalGate() const {
+    return dynamic_cast<ParentalGate*>(childByTag(kGateTag));
+}
+
+void EndScreenLayer::setVisible(bool visible) {
+    if (!visible) {
+        if (ParentalGate* gate = parentalGate()) {
+            gate->close();
+        }
+    }
+    Layer::setVisible(visible);
 }

@@ -10,11 +10,13 @@ class MenuItem;
 class Scene;
 class Sprite;
 } // namespace engine
+class ParentalGate;
 
 // The end screen shown over the play area when a level ends: a dimmed window, a large panel,
 // the game's hero picture, three content thumbnails named by the host, and the buttons back,
 // again and next (next only in the passed layout). The middle thumbnail can start another game
-// through a new loading screen; the others ask the host to open other content.
+// through a new loading screen at one tap; a thumbnail for content outside the collection first
+// opens a ParentalGate over the screen, and only a grown-up's pass asks the host to open it.
 //
 // Calling order: create(), setCurrentGameNum(index), initButtons(true), addMainSprite(...),
 // set `delegate`, hide the layer, add it to the game with z-order 1002, levelPassed(). At the
@@ -61,8 +63,13 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected
     void onAgainSelect();
     void onNextSelect();
     // Thumbnail handler: the middle one starts the host's game when it stands for one; any
-    // other asks the delegate to release its pictures and the host to open the content.
+    // other opens the parental gate, whose pass asks the delegate to release its pictures and
+    // the host to open the content.
     void onContentSelect(engine::MenuItem* item);
+    // The open parental gate, or null.
+    [[nodiscard]] ParentalGate* parentalGate() const;
+    // Hiding the screen closes an open gate with it.
+    void setVisible(bool visible) override;
 
     // Receives the buttons; not owned.
     EndScreenDelegate* delegate = nullptr;
@@ -73,6 +80,7 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected
     using ScaleFactors::scaleX;
     using ScaleFactors::scaleY;
 
+    void leaveForOtherContent(int tag);
     [[nodiscard]] engine::MenuItem* makeButton(const char* normalFile, const char* pressedFile,
                                                void (EndScreenLayer::*handler)());
 

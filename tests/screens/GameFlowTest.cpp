@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "screens/EndScreenLayer.h"
 #include "screens/GameLevelLayer.h"
+#include "screens/ParentalGate.h"
 #include "screens/StartGameLayer.h"
 
 namespace {
@@ -247,6 +248,8 @@ TEST_P(AbandonedScene, StopsTheGamesSounds) {
     if (GetParam() == Abandoning::ReturnFromOtherContent) {
         game->levelPassed();
         harness.tapNode(*button(game->endScreen, "thumbs/left_item.png"));
+        harness.frames(1);
+        holdGateButton(ParentalGate::kHoldSeconds);
         ASSERT_TRUE(harness.takeComeBackRequest());
     }
     ASSERT_EQ(harness.engine().audio().currentMusic(), kPlayMusic);

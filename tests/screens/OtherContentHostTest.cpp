@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/ParentalGate.h"
 
 #include <algorithm>
 
@@ -65,13 +66,18 @@ TEST_F(OtherContentHost, TheSideThumbnailsKeepTheirPlacesWithoutAMiddlePicture) 
     }
 }
 
-TEST_F(OtherContentHost, AMiddleThumbnailThatIsNoGameOpensTheContent) {
+// Other content behind the middle picture is guarded as the side pictures are.
+TEST_F(OtherContentHost, AMiddleThumbnailThatIsNoGameOpensTheContentThroughTheGate) {
     int clearings = 0;
     game->beforeClearTextures = [&] { ++clearings; };
     harness.tapNode(*button(game->endScreen, "thumbs/game_1.png"));
+    harness.frames(1);
+    EXPECT_EQ(harness.takeHostCalls(), (std::vector<std::string>{"isGame"}));
+    EXPECT_EQ(clearings, 0);
+    holdGateButton(ParentalGate::kHoldSeconds);
     EXPECT_EQ(clearings, 1);
     EXPECT_EQ(harness.takeHostCalls(),
-              (std::vector<std::string>{"isGame", "cppGetContext", "goToOtherActivity 1"}));
+              (std::vector<std::string>{"cppGetContext", "goToOtherActivity 1"}));
     harness.frames(1);
     EXPECT_EQ(harness.findByClass("HelloWorld").size(), 0u);
 }

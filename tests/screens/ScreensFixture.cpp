@@ -7,6 +7,8 @@
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
 #include "screens/GameLevelLayer.h"
+#include "screens/ParentalGate.h"
+#include "screens/ParentalGateButton.h"
 #include "screens/StartGameLayer.h"
 
 #include <cmath>
@@ -35,6 +37,20 @@ engine::MenuItem* ScreensFixture::button(engine::Node* root, std::string_view no
     }
     EXPECT_EQ(buttons.size(), 1u) << normalPicture;
     return buttons.empty() ? nullptr : buttons.front();
+}
+
+ParentalGate* ScreensFixture::gate() const {
+    return game->endScreen->parentalGate();
+}
+
+void ScreensFixture::holdGateButton(double seconds, int finger, bool lift) {
+    ASSERT_NE(gate(), nullptr);
+    const engine::Vec2 centre = worldCentre(*gate()->button());
+    harness.touchDown(finger, centre);
+    harness.seconds(seconds);
+    if (lift) {
+        harness.touchUp(finger, centre);
+    }
 }
 
 engine::MenuItem* ScreensFixture::levelButton(int level) {

@@ -13,6 +13,7 @@
 namespace engine {
 class MenuItem;
 }
+class ParentalGate;
 
 // A started library running the test game on its intro screen, with the progress the test
 // stores beforehand.
@@ -36,6 +37,12 @@ class ScreensFixture : public testing::Test {
     [[nodiscard]] engine::MenuItem* cornerBackButton();
     // The bridge calls since the last take that start with `prefix`.
     [[nodiscard]] std::vector<std::string> hostCallsStartingWith(std::string_view prefix);
+
+    // The parental gate open over the end screen, or null.
+    [[nodiscard]] ParentalGate* gate() const;
+    // Finger `finger` comes down on the open gate's button and stays there for `seconds`;
+    // it lifts afterwards when `lift`.
+    void holdGateButton(double seconds, int finger = 1, bool lift = true);
 
     // Intro -> level selection through the play button.
     void openLevelSelection();

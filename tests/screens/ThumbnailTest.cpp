@@ -1,4 +1,5 @@
 // The end screen's content thumbnails with the desktop host, whose middle thumbnail is a game.
+// Other content is reached through the parental gate (ParentalGateTest has its rules).
 #include "ScreensFixture.h"
 #include "harness/NodeQueries.h"
 #include "platform/engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
+#include "screens/ParentalGate.h"
 
 #include <algorithm>
 
@@ -30,18 +32,22 @@ TEST_P(Thumbnails, OtherContentReleasesThePicturesBeforeTheHostLeaves) {
         ++clearings;
         callsBeforeClearing = harness.takeHostCalls();
     };
-    (void)harness.takeAudioJournal();
     harness.tapNode(*button(game->endScreen, GetParam()));
+    harness.frames(1);
+    EXPECT_EQ(clearings, 0);
+    (void)harness.takeAudioJournal();
+    holdGateButton(ParentalGate::kHoldSeconds);
 
     EXPECT_EQ(clearings, 1);
-    // The effects stop; the music plays on while the host opens the content.
+    // The gate's hint and then every effect stop; the music plays on while the host opens the
+    // content.
     std::vector<std::string> soundStops;
     for (const auto& entry : harness.takeAudioJournal()) {
         if (entry.call.starts_with("stop")) {
             soundStops.push_back(entry.call);
         }
     }
-    EXPECT_EQ(soundStops, (std::vector<std::string>{"stopAllEffects"}));
+    EXPECT_EQ(soundStops, (std::vector<std::string>{"stopEffect", "stopAllEffects"}));
     EXPECT_TRUE(std::none_of(callsBeforeClearing.begin(), callsBeforeClearing.end(),
                              [](const std::string& call) { return call.starts_with("goTo"); }));
     EXPECT_EQ(hostCallsStartingWith("goToOtherActivity"),
