@@ -335,4 +335,14 @@ TEST_F(PlatformerBot, PassesAllNineLevelsThroughTouchesAlone) {
     EXPECT_EQ(missingAssetWarnings(), std::vector<std::string>{});
 }
 
+// A portrait window gets the game in a 4:3 area between bars, where every friend can be reached.
+TEST_F(PlatformerBot, PassesALevelOnAPortraitWindow) {
+    startPlatformer(800, 1280);
+    openLevelSelection();
+    tapButton("platformers/game_levels/platform_level_1_selected-ipad.png");
+    game.seconds(1.5);
+    passLevel(1);
+    EXPECT_EQ(game.storedInt("Platformer_level"), 2);
+}
+
 } // namespace
