@@ -2,6 +2,8 @@
 // tree.
 #include "ScreensFixture.h"
 #include "platform/scene/MenuItem.h"
+#include "screens/EndScreenLayer.h"
+#include "screens/ParentalGate.h"
 
 #include <filesystem>
 
@@ -33,10 +35,15 @@ TEST_P(Screenshots, OfEveryScreen) {
     shoot("level-passed");
     game->levelFailed();
     shoot("level-failed");
+    // The parental gate halfway through a hold.
+    harness.tapNode(*button(game->endScreen, "thumbs/right_item.png"));
+    harness.frames(1);
+    holdGateButton(ParentalGate::kHoldSeconds / 2, 1, false);
+    shoot("parental-gate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshots,
-                         testing::Values(Window{1280, 800}, Window{2048, 1536}),
+                         testing::Values(Window{1280, 800}, Window{2048, 1536}, Window{800, 1280}),
                          testing::PrintToStringParamName());
 
 } // namespace
