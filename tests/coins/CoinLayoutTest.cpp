@@ -7,6 +7,7 @@
 #include "harness/NodeQueries.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -49,10 +50,11 @@ TEST_P(CoinLetterbox, designAreaIsCentredAndScaledUniformly) {
     expectNear(background->position(), {window.offsetX, window.offsetY}, "background");
     EXPECT_FLOAT_EQ(background->scaleX(), s);
     EXPECT_FLOAT_EQ(background->scaleY(), s);
-    // The board fills the design area exactly, centred in the window.
+    // The board fills the design area exactly, centred in the area the game is drawn in.
     const engine::Rect board = background->boundingBox();
-    EXPECT_NEAR(board.minX() + board.maxX(), static_cast<float>(window.width), 1e-2);
-    EXPECT_NEAR(board.minY() + board.maxY(), static_cast<float>(window.height), 1e-2);
+    const engine::Size area = game.engine().director().winSize();
+    EXPECT_NEAR(board.minX() + board.maxX(), area.width, 1e-2);
+    EXPECT_NEAR(board.minY() + board.maxY(), area.height, 1e-2);
 
     for (int i = 0; i < kPictures; ++i) {
         SCOPED_TRACE(i);
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, CoinLetterbox,
                          testing::Values(WindowCase{1280, 800, 1, 0, 0},
                                          WindowCase{1920, 1080, 1.35f, 96, 0},
                                          WindowCase{1024, 768, 0.8f, 0, 64},
-                                         WindowCase{800, 1280, 0.625f, 0, 390}),
+                                         // Drawn in an 800 x 600 area between bars.
+                                         WindowCase{800, 1280, 0.625f, 0, 50}),
                          caseName);
 
 TEST_F(CoinLayout, beforePlayEveryPictureStandsAtHomeOnItsFirstStoryFrameUnderTheIntro) {

@@ -281,7 +281,7 @@ TEST_F(DotsScenery, sharkHeightsFollowTheSeededDrawsInTableOrder) {
         int height;
     };
     const Case cases[] = {
-        {2, 1280, 800}, {3, 1280, 800}, {7, 1280, 800}, {3, 1280, 1000}, {3, 2560, 1600}};
+        {2, 1280, 800}, {3, 1280, 800}, {7, 1280, 800}, {3, 1280, 960}, {3, 2560, 1600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.width << "x" << c.height);
         const float sy = static_cast<float>(c.height) / 800;

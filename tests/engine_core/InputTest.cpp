@@ -162,6 +162,38 @@ TEST_F(InputTest, TheBackKeyGoesToTheLayersInTheOrderTheyEnabledKeys) {
     EXPECT_EQ(events, (EventLog{"first.back", "second.back", "layer.back"}));
 }
 
+// A modal layer over the button takes the input alone while it is shown: the button under it
+// and the other layers get nothing; a menu inside it and a layer inside it still do.
+TEST_F(InputTest, AShownModalLayerTakesTheInputAlone) {
+    layer->setKeysEnabled(true);
+    ProbeLayer* modal = ProbeLayer::create(events, "modal");
+    modal->setTouchEnabled(true);
+    modal->setKeysEnabled(true);
+    modal->setModal(true);
+    ProbeLayer* inner = ProbeLayer::create(events, "inner");
+    inner->setTouchEnabled(true);
+    modal->addChild(inner);
+    MenuItem* own = MenuItem::createWithSprites(picture(40, 20), picture(40, 20), picture(40, 20),
+                                                [this](MenuItem*) { events.push_back("own"); });
+    own->setPosition(200, 100);
+    modal->addChild(Menu::create({own}));
+    scene->addChild(modal);
+
+    tap({100, 100});
+    tap({200, 100});
+    director().backKey();
+    EXPECT_EQ(events, (EventLog{"modal.began:1", "inner.began:1", "modal.ended:1", "inner.ended:1",
+                                "own", "modal.back"}));
+
+    // Hidden, it holds nothing back: the stage answers as before, the back key reaching every
+    // layer whose keys are enabled, the hidden one too.
+    events.clear();
+    modal->setVisible(false);
+    tap({100, 100});
+    director().backKey();
+    EXPECT_EQ(events, (EventLog{"button", "layer.back", "modal.back"}));
+}
+
 TEST_F(InputTest, ALayerOffTheStageGetsNothing) {
     ProbeLayer* removed = ProbeLayer::create(events, "removed");
     removed->setTouchEnabled(true);
