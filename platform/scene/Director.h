@@ -49,7 +49,6 @@ class Director {
     [[nodiscard]] Size winSize() const;
     // The shapes of window the scenes are laid out for; kept across setView.
     void setAllowedAspects(AspectRange allowed) { allowedAspects_ = allowed; }
-    [[nodiscard]] AspectRange allowedAspects() const { return allowedAspects_; }
     // Where the scenes are drawn in the view's current frame.
     [[nodiscard]] DrawingArea drawingArea() const;
     void setDisplayStats(bool shown) { displayStats_ = shown; }

@@ -25,7 +25,6 @@ class DrawingArea {
 
     // The area in frame coordinates (origin bottom-left of the frame).
     [[nodiscard]] const Rect& box() const { return box_; }
-    [[nodiscard]] Size frame() const { return frame_; }
     // Whether bars lie around the area.
     [[nodiscard]] bool hasBars() const { return box_.size != frame_; }
     // The two bars, in frame coordinates; empty rectangles without bars.
