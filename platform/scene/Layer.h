@@ -17,9 +17,10 @@ class InputLayers;
 // long as they are on the stage. The back key goes to every layer on the stage whose keys are
 // enabled, in the order they enabled them.
 //
-// A modal layer on the stage and shown (it and its ancestors visible) takes the input alone: menus are looked for only inside it, and
-// touches and the back key go only to it and the layers inside it. With several on the stage,
-// the one made modal last takes it.
+// A modal layer on the stage and shown (it and its ancestors visible) takes the input alone:
+// menus are looked for only inside it, and touches and the back key go only to it and the
+// layers inside it. With several on the stage, the one made modal last takes it. Hidden, it
+// holds nothing back (and gets the back key as any layer does).
 class Layer : public Node {
   public:
     [[nodiscard]] static Layer* create();
