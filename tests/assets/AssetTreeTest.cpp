@@ -372,8 +372,10 @@ TEST_F(AssetTree, EverySoundDecodesWithTheMixer) {
         const double seconds = mixer.effectSeconds(file);
         ASSERT_GT(seconds, 0) << sound.path << ": " << SDL_GetError();
         if (sound.kind == assetgen::SoundKind::Effect) {
+            // An answer to a touch is over before the next touch; a take-off takes its time.
             EXPECT_GE(seconds, 0.1) << sound.path;
-            EXPECT_LE(seconds, 0.7) << sound.path;
+            EXPECT_LE(seconds, sound.tune == assetgen::EffectTune::Whoosh ? 2.5 : 0.7)
+                << sound.path;
         } else {
             EXPECT_GE(seconds, 2.0) << sound.path;
         }

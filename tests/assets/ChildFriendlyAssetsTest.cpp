@@ -266,7 +266,8 @@ TEST_F(ChildFriendlyAssets, EffectsSoundAsTheirTunesSay) {
         case assetgen::EffectTune::Fanfare:
             EXPECT_GT(pitch, 500);
             break;
-        case assetgen::EffectTune::Pop:
+        default:
+            // A pop, and the sounds of things in a game, have pitches of their own.
             break;
         }
         ++checked[sound.tune];

@@ -53,7 +53,7 @@ TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
               "atlas game/things.plist sheet things.png\n"
               "frame star.png size 90x30 kind starburst step 8 steps 15 color 250,200,0 trim\n"
               "sound game/hit.ogg kind effect\n"
-              "sound game/tune.ogg kind loop seconds 2.5\n"
+              "sound game/tune.ogg kind loop melody waltz\n"
               "picture go.png size 80x40 kind button label \"Start\" color 60,170,60\n"
               "picture ice.png size 80x50 kind thumbnail label \"ICE\" color 90,170,220\n"
               "sound game/hello.ogg kind speech seconds 2\n");
@@ -78,7 +78,8 @@ TEST(GeneratorRun, ReplacesAnOlderTreeWithTheNewOne) {
 
     const assettest::MixerSession mixer;
     EXPECT_GT(mixer.effectSeconds(out / "game/hit.ogg"), 0.09);
-    EXPECT_NEAR(mixer.effectSeconds(out / "game/tune.ogg"), 2.5, 0.1);
+    // The waltz: sixteen bars of three beats of 0.43 s, to the sample in an ogg file.
+    EXPECT_NEAR(mixer.effectSeconds(out / "game/tune.ogg"), 16 * 3 * 0.43, 0.01);
     EXPECT_TRUE(mixer.opensAsMusic(out / "game/tune.ogg"));
     EXPECT_NEAR(mixer.effectSeconds(out / "game/hello.ogg"), 2, 0.1);
 }
@@ -109,6 +110,11 @@ const BrokenManifest BROKEN[] = {
      "broken.txt:2: label \"X\" names no scene; give 'scene'"},
     {"words for an effect", "sound s.mp3 kind effect say \"hej\"",
      "broken.txt:2: 'say' is for speech only"},
+    {"a loop cut to a length", "sound s.mp3 kind loop seconds 4",
+     "broken.txt:2: a loop lasts as long as its melody: no 'seconds'"},
+    {"an unknown melody", "sound s.mp3 kind loop melody polka",
+     "broken.txt:2: 'melody' must be one of march, waltz, waddle, musicbox, skate, stroll, not "
+     "'polka'"},
     {"missing size", "picture b.png kind dot color 1,2,3",
      "broken.txt:2: missing field 'size' for picture"},
     {"unknown kind", "picture b.png size 10x10 kind blob", "broken.txt:2: unknown kind 'blob'"},

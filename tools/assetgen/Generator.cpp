@@ -75,7 +75,9 @@ void generateAssets(const Manifest& manifest, const std::filesystem::path& fontF
         const Samples samples = synthesize(sound);
         const bool ogg = sound.path.ends_with(".ogg");
         const int serial = static_cast<int>(seedFromName(sound.path) & 0x7fffffff);
-        writeBytes(tree.prepare(sound.path), ogg ? encodeOgg(samples, serial) : encodeMp3(samples));
+        const Mp3Form form = sound.kind == SoundKind::Effect ? EFFECT_MP3 : LONG_MP3;
+        writeBytes(tree.prepare(sound.path),
+                   ogg ? encodeOgg(samples, serial) : encodeMp3(samples, form));
     }
     for (const FontEntry& font : manifest.fonts) {
         std::filesystem::copy_file(fontFile, tree.prepare(font.path));

@@ -1,6 +1,8 @@
 #include "Manifest.h"
 
 #include "PictureKinds.h"
+#include "Seed.h"
+#include "Tunes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace assetgen {
 
@@ -44,12 +47,29 @@ const std::vector<KeyRule>& atlasKeys() {
     return keys;
 }
 
+constexpr std::pair<std::string_view, EffectTune> EFFECT_TUNES[] = {
+    {"chime", EffectTune::Chime}, {"low", EffectTune::Low},       {"fanfare", EffectTune::Fanfare},
+    {"pop", EffectTune::Pop},     {"whoosh", EffectTune::Whoosh}, {"growl", EffectTune::Growl},
+    {"boing", EffectTune::Boing}, {"squawk", EffectTune::Squawk}, {"chomp", EffectTune::Chomp},
+    {"hoot", EffectTune::Hoot}};
+
 const std::vector<KeyRule>& soundKeys() {
-    static const std::vector<KeyRule> keys = {
-        {"kind", ValueType::Word, true, 0, 0, {"effect", "loop", "speech"}},
-        {"seconds", ValueType::Number},
-        {"tune", ValueType::Word, false, 0, 0, {"chime", "low", "fanfare", "pop"}},
-        {"say", ValueType::Text}};
+    static const std::vector<KeyRule> keys = [] {
+        std::vector<std::string_view> effectTunes;
+        for (const auto& [word, tune] : EFFECT_TUNES) {
+            effectTunes.push_back(word);
+        }
+        std::vector<std::string_view> melodies;
+        for (const Tune& tune : tunes()) {
+            melodies.push_back(tune.name);
+        }
+        return std::vector<KeyRule>{
+            {"kind", ValueType::Word, true, 0, 0, {"effect", "loop", "speech"}},
+            {"seconds", ValueType::Number},
+            {"tune", ValueType::Word, false, 0, 0, effectTunes},
+            {"melody", ValueType::Word, false, 0, 0, melodies},
+            {"say", ValueType::Text}};
+    }();
     return keys;
 }
 
@@ -461,18 +481,30 @@ class FileParser {
                                                 : SoundKind::Effect,
                              params.has("seconds") ? params.number("seconds") : 0.0,
                              EffectTune::Pop,
+                             {},
                              {}};
             if (params.has("tune")) {
                 const std::string& tune = params.text("tune");
-                sound.tune = tune == "chime"     ? EffectTune::Chime
-                             : tune == "low"     ? EffectTune::Low
-                             : tune == "fanfare" ? EffectTune::Fanfare
-                                                 : EffectTune::Pop;
+                sound.tune =
+                    std::find_if(std::begin(EFFECT_TUNES), std::end(EFFECT_TUNES),
+                                 [&tune](const auto& named) { return named.first == tune; })
+                        ->second;
             } else {
                 sound.tune = tuneFromName(name);
             }
             if (params.has("tune") && sound.kind != SoundKind::Effect) {
                 throw ManifestError(where, "'tune' is for effects only");
+            }
+            if (sound.kind == SoundKind::Loop && params.has("seconds")) {
+                throw ManifestError(where, "a loop lasts as long as its melody: no 'seconds'");
+            }
+            if (params.has("melody")) {
+                if (sound.kind != SoundKind::Loop) {
+                    throw ManifestError(where, "'melody' is for loops only");
+                }
+                sound.melody = params.text("melody");
+            } else if (sound.kind == SoundKind::Loop) {
+                sound.melody = tunes()[seedFromName(name) % tunes().size()].name;
             }
             if (params.has("say")) {
                 if (sound.kind != SoundKind::Speech) {

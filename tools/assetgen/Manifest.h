@@ -58,8 +58,9 @@ struct AtlasEntry {
 enum class SoundKind { Effect, Loop, Speech };
 
 // What an effect tells a child: a rising chime for right, a soft low tone for wrong, a short
-// fanfare for a finished task, a gentle pop for a button.
-enum class EffectTune { Chime, Low, Fanfare, Pop };
+// fanfare for a finished task, a gentle pop for a button; or what it stands for in a game: a
+// rising whoosh for a take-off, and the five monsters' calls (growl, boing, squawk, chomp, hoot).
+enum class EffectTune { Chime, Low, Fanfare, Pop, Whoosh, Growl, Boing, Squawk, Chomp, Hoot };
 
 // A sound file (".mp3" or ".ogg"). seconds is 0 when the length is left to the sound kind.
 struct SoundEntry {
@@ -71,6 +72,8 @@ struct SoundEntry {
     EffectTune tune = EffectTune::Pop;
     // Speech: the words to say (`say`); empty for a babble of syllables.
     std::string text;
+    // A loop: the name of its tune (`melody`, else one chosen by the file name).
+    std::string melody;
 };
 
 // A TrueType face installed under this path: a copy of the face the generator draws its text with.

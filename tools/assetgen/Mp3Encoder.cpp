@@ -8,7 +8,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr int MP3_KILOBITS = 64;
 // LAME's own rule for the size of its output buffer.
 std::size_t outputBound(std::size_t samples) {
     return samples * 5 / 4 + 7200;
@@ -16,7 +15,7 @@ std::size_t outputBound(std::size_t samples) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeMp3(const Samples& samples) {
+std::vector<std::uint8_t> encodeMp3(const Samples& samples, Mp3Form form) {
     std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), lame_close);
     if (!lame) {
         throw std::runtime_error("cannot start the mp3 encoder");
@@ -24,9 +23,9 @@ std::vector<std::uint8_t> encodeMp3(const Samples& samples) {
     lame_set_num_channels(lame.get(), 1);
     lame_set_mode(lame.get(), MONO);
     lame_set_in_samplerate(lame.get(), SOUND_SAMPLE_RATE);
-    lame_set_out_samplerate(lame.get(), SOUND_SAMPLE_RATE);
+    lame_set_out_samplerate(lame.get(), form.sampleRate);
     lame_set_VBR(lame.get(), vbr_off);
-    lame_set_brate(lame.get(), MP3_KILOBITS);
+    lame_set_brate(lame.get(), form.kilobits);
     lame_set_quality(lame.get(), 5);
     // The info frame records encoder details and delays; leaving it and the ID3 tags out keeps
     // every byte a function of the samples alone.

@@ -1,5 +1,7 @@
 #include "SoundSynth.h"
 
+#include "CharacterEffects.h"
+#include "MusicSynth.h"
 #include "Seed.h"
 #include "SpeechSynth.h"
 
@@ -14,7 +16,6 @@ namespace {
 // A major pentatonic scale: any few of its notes sound friendly together.
 constexpr double PENTATONIC[] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
 
-constexpr double DEFAULT_LOOP_SECONDS = 4.0;
 constexpr double DEFAULT_BABBLE_SECONDS = 3.0;
 // Loudest sample of a loop, of full scale: a voice stays clear over it.
 constexpr double LOOP_PEAK = 0.18;
@@ -64,7 +65,7 @@ double scaleNote(double base, int step) {
     return base * PENTATONIC[step - octave * 5] * std::pow(2.0, octave);
 }
 
-void effect(std::vector<double>& mix, EffectTune tune, double base) {
+void effect(std::vector<double>& mix, EffectTune tune, double base, std::uint32_t seed) {
     const double seconds = static_cast<double>(mix.size()) / SOUND_SAMPLE_RATE;
     switch (tune) {
     case EffectTune::Chime: {
@@ -96,6 +97,24 @@ void effect(std::vector<double>& mix, EffectTune tune, double base) {
     case EffectTune::Pop:
         addNote(mix, 0, seconds, base * 2.2, base * 1.6, 0.4, Timbre::Soft);
         break;
+    case EffectTune::Whoosh:
+        whoosh(mix, seed);
+        break;
+    case EffectTune::Growl:
+        growl(mix);
+        break;
+    case EffectTune::Boing:
+        boing(mix);
+        break;
+    case EffectTune::Squawk:
+        squawk(mix);
+        break;
+    case EffectTune::Chomp:
+        chomp(mix, seed);
+        break;
+    case EffectTune::Hoot:
+        hoot(mix);
+        break;
     }
 }
 
@@ -109,48 +128,17 @@ double effectSeconds(EffectTune tune) {
         return 0.6;
     case EffectTune::Pop:
         return 0.12;
+    case EffectTune::Whoosh:
+        return 2.0;
+    case EffectTune::Growl:
+    case EffectTune::Hoot:
+        return 0.6;
+    case EffectTune::Boing:
+    case EffectTune::Squawk:
+    case EffectTune::Chomp:
+        return 0.5;
     }
     return 0.3;
-}
-
-// A short tune of two-bar phrases that walk the scale, an answer to each phrase, a bass note on
-// every other beat; the last beat is left silent so the loop starts over cleanly.
-void melody(std::vector<double>& mix, double base, SeededRandom& random) {
-    const double beat = 0.3;
-    const int beats = std::max(
-        2, static_cast<int>(static_cast<double>(mix.size()) / SOUND_SAMPLE_RATE / beat) - 1);
-    // The phrase: eight steps, each a small move along the scale.
-    int phrase[8];
-    int at = 0;
-    for (int& note : phrase) {
-        at = std::clamp(at + static_cast<int>(random.next() % 5) - 2, -2, 6);
-        note = at;
-    }
-    for (int i = 0; i < beats; ++i) {
-        const int bar = i / 8;
-        int step = phrase[i % 8];
-        // Every second phrase answers the first a step higher and comes home at its end.
-        if (bar % 2 == 1) {
-            step = i % 8 == 7 ? 0 : step + 1;
-        }
-        if (i % 8 != 3 || bar % 2 == 0) {
-            const double pitch = scaleNote(base * 2, step);
-            addNote(mix, i * beat, beat * 0.95, pitch, pitch, 0.55, Timbre::Bell);
-        }
-        if (i % 2 == 0) {
-            const double bass = scaleNote(base * 0.5, (i / 4) % 2 == 0 ? 0 : 3);
-            addNote(mix, i * beat, beat * 1.9, bass, bass, 0.45, Timbre::Soft);
-        }
-    }
-    double peak = 0;
-    for (double v : mix) {
-        peak = std::max(peak, std::abs(v));
-    }
-    if (peak > 0) {
-        for (double& v : mix) {
-            v *= LOOP_PEAK / peak;
-        }
-    }
 }
 
 void babble(std::vector<double>& mix, double base, SeededRandom& random) {
@@ -184,28 +172,27 @@ Samples synthesize(const SoundEntry& sound) {
             0);
         return spoken;
     }
-    SeededRandom random(seedFromName(sound.path));
+    const std::uint32_t seed = seedFromName(sound.path);
+    SeededRandom random(seed);
     // A key from the name, and a fine shift of it, so that two games' chimes never share their
     // bytes.
     const double key = (random.next() % 12) + (random.next() % 1000) / 4000.0;
+    if (sound.kind == SoundKind::Loop) {
+        // The melody's key note between C4 and F4: a child can sing along.
+        const double keyNote = 261.63 * std::pow(2.0, std::fmod(key, 6.0) / 12.0);
+        return playTune(*findTune(sound.melody), keyNote, LOOP_PEAK);
+    }
     const double base = 220 * std::pow(2.0, key / 12.0);
     double seconds = sound.seconds;
     if (seconds == 0) {
-        seconds = sound.kind == SoundKind::Loop     ? DEFAULT_LOOP_SECONDS
-                  : sound.kind == SoundKind::Speech ? DEFAULT_BABBLE_SECONDS
-                                                    : effectSeconds(sound.tune);
+        seconds =
+            sound.kind == SoundKind::Speech ? DEFAULT_BABBLE_SECONDS : effectSeconds(sound.tune);
     }
     std::vector<double> mix(static_cast<std::size_t>(seconds * SOUND_SAMPLE_RATE), 0.0);
-    switch (sound.kind) {
-    case SoundKind::Effect:
-        effect(mix, sound.tune, base);
-        break;
-    case SoundKind::Loop:
-        melody(mix, base, random);
-        break;
-    case SoundKind::Speech:
+    if (sound.kind == SoundKind::Effect) {
+        effect(mix, sound.tune, base, seed);
+    } else {
         babble(mix, base, random);
-        break;
     }
     return toSamples(mix);
 }
