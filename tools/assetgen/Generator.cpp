@@ -75,9 +75,13 @@ void generateAssets(const Manifest& manifest, const std::filesystem::path& fontF
         const Samples samples = synthesize(sound);
         const bool ogg = sound.path.ends_with(".ogg");
         const int serial = static_cast<int>(seedFromName(sound.path) & 0x7fffffff);
-        const Mp3Form form = sound.kind == SoundKind::Effect ? EFFECT_MP3 : LONG_MP3;
+        const OggForm oggForm =
+            sound.kind == SoundKind::Effect ? OggForm::Effect : OggForm::LongSound;
+        const Mp3Form form = sound.kind == SoundKind::Loop     ? MUSIC_MP3
+                             : sound.kind == SoundKind::Speech ? SPEECH_MP3
+                                                               : EFFECT_MP3;
         writeBytes(tree.prepare(sound.path),
-                   ogg ? encodeOgg(samples, serial) : encodeMp3(samples, form));
+                   ogg ? encodeOgg(samples, serial, oggForm) : encodeMp3(samples, form));
     }
     for (const FontEntry& font : manifest.fonts) {
         std::filesystem::copy_file(fontFile, tree.prepare(font.path));

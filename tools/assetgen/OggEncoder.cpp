@@ -8,7 +8,17 @@ namespace assetgen {
 
 namespace {
 
-constexpr float VORBIS_QUALITY = 0.3f;
+constexpr float EFFECT_QUALITY = 0.3f;
+constexpr float LONG_SOUND_QUALITY = 0.1f;
+
+// Every pair of samples as their mean: half the rate, for sounds with little above 8 kHz.
+Samples halved(const Samples& samples) {
+    Samples out(samples.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<std::int16_t>((samples[2 * i] + samples[2 * i + 1]) / 2);
+    }
+    return out;
+}
 
 void appendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
     out.insert(out.end(), page.header, page.header + page.header_len);
@@ -17,10 +27,14 @@ void appendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeOgg(const Samples& samples, int serial) {
+std::vector<std::uint8_t> encodeOgg(const Samples& sound, int serial, OggForm form) {
+    const bool longSound = form == OggForm::LongSound;
+    const Samples samples = longSound ? halved(sound) : sound;
+    const int rate = longSound ? SOUND_SAMPLE_RATE / 2 : SOUND_SAMPLE_RATE;
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, SOUND_SAMPLE_RATE, VORBIS_QUALITY) != 0) {
+    if (vorbis_encode_init_vbr(&info, 1, rate, longSound ? LONG_SOUND_QUALITY : EFFECT_QUALITY) !=
+        0) {
         vorbis_info_clear(&info);
         throw std::runtime_error("the vorbis encoder refused its settings");
     }
