@@ -172,7 +172,24 @@ engine::MenuItem* EndScreenLayer::getMenuItem(const char* name, int tag) {
 }
 
 void EndScreenLayer::addMainSprite(engine::Sprite* sprite) {
+    mainSprite = sprite;
     addChild(sprite, 0);
+}
+
+void EndScreenLayer::addDownheartedSprite(engine::Sprite* sprite) {
+    downheartedSprite = sprite;
+    sprite->setVisible(false);
+    addChild(sprite, 0);
+}
+
+void EndScreenLayer::showCheeringHero(bool cheering) {
+    if (!downheartedSprite) {
+        return;
+    }
+    downheartedSprite->setVisible(!cheering);
+    if (mainSprite) {
+        mainSprite->setVisible(cheering);
+    }
 }
 
 void EndScreenLayer::addMainImageName(const char* fileName, engine::Vec2 point) {

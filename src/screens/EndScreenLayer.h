@@ -52,6 +52,12 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected
     void addMainSprite(engine::Sprite* sprite);
     // Adds a sprite from a picture file at `point`, unscaled.
     void addMainImageName(const char* fileName, engine::Vec2 point);
+    // Adds the owner's picture of the hero after a lost level, scaled and placed like the main
+    // sprite, which it stands in for while showCheeringHero(false) holds.
+    void addDownheartedSprite(engine::Sprite* sprite);
+    // Shows the main sprite, the hero cheering (a passed level, a finished round), or the
+    // downhearted one in its place (a lost level), so that the outcome is seen without reading.
+    void showCheeringHero(bool cheering);
 
     // Back, again and next from left to right, again centred. Needs initButtons(true).
     void levelPassed();
@@ -87,6 +93,8 @@ class EndScreenLayer : public engine::Layer, public EndScreenDelegate, protected
     // Children of the layer (the buttons through their menu); nextButton is null until
     // initButtons(true).
     engine::Sprite* panel = nullptr;
+    engine::Sprite* mainSprite = nullptr;
+    engine::Sprite* downheartedSprite = nullptr;
     engine::MenuItem* backButton = nullptr;
     engine::MenuItem* nextButton = nullptr;
     engine::MenuItem* againButton = nullptr;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kEndScreenZOrder = 1002;
 constexpr const char* kHeroPicture = "games_common/endscreen_hopper.png";
+constexpr const char* kDownheartedHeroPicture = "games_common/endscreen_hopper_failed.png";
 
 [[nodiscard]] engine::Director& director() {
     return engine::Engine::current().director();
@@ -128,10 +129,15 @@ void GameLayer::initScreens() {
     endScreen = EndScreenLayer::create();
     endScreen->setCurrentGameNum(gameIndex);
     endScreen->initButtons(true);
+    const float heroScale = description_.heroScale == HeroScale::Max ? scaleMax : scaleMin;
     auto* hero = engine::Sprite::create(kHeroPicture);
-    hero->setScale(description_.heroScale == HeroScale::Max ? scaleMax : scaleMin);
+    hero->setScale(heroScale);
     hero->setPosition(winSize.width / 2, 580 * scaleY);
     endScreen->addMainSprite(hero);
+    auto* downhearted = engine::Sprite::create(kDownheartedHeroPicture);
+    downhearted->setScale(heroScale);
+    downhearted->setPosition(hero->position());
+    endScreen->addDownheartedSprite(downhearted);
     endScreen->delegate = this;
     endScreen->setVisible(false);
     addChild(endScreen, kEndScreenZOrder);
@@ -213,6 +219,7 @@ void GameLayer::levelPassed() {
     levelWon();
     // Passing shows next whatever the layout before was, also after a failed last level.
     endScreen->levelPassed();
+    endScreen->showCheeringHero(true);
     endScreen->setVisible(true);
     playLayer->setVisible(false);
     showCornerButtonWhilePlaying();
@@ -220,9 +227,15 @@ void GameLayer::levelPassed() {
 
 void GameLayer::levelFailed() {
     endScreen->levelFailed();
+    endScreen->showCheeringHero(false);
     endScreen->setVisible(true);
     playLayer->setVisible(false);
     showCornerButtonWhilePlaying();
+}
+
+void GameLayer::roundFinished() {
+    GameLayer::levelFailed();
+    endScreen->showCheeringHero(true);
 }
 
 void GameLayer::onStartGameSelected() {

@@ -115,9 +115,12 @@ class GameLayer : public engine::Layer,
     // at the moment of winning, so that the back key during the delay, which cancels the end
     // screen, loses nothing; levelPassed() then does not store again.
     void levelWon();
-    // Shows the end screen with the failed layout (games that can be lost). Overrides call
-    // this version.
+    // Shows the end screen with the failed layout and the hero downhearted (games that can be
+    // lost). Overrides call this version.
     virtual void levelFailed();
+    // Shows the end screen of a game without levels once its round is over: the failed layout
+    // (back and again; there is no next level) with the hero cheering.
+    void roundFinished();
 
     // --- delegates ------------------------------------------------------------------------
     void onStartGameSelected() override;

@@ -9,6 +9,7 @@
 #include "platform/scene/CrossFade.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "screens/EndScreenLayer.h"
 #include "screens/GameLevelLayer.h"
 #include "screens/ParentalGate.h"
@@ -133,6 +134,39 @@ TEST_F(GameFlow, EndScreenButtonsLeadBackAgainAndOn) {
         buttonSounds += entry.call == "playEffect" && entry.path == "sounds/go_back_button.mp3";
     }
     EXPECT_EQ(buttonSounds, 4u);
+}
+
+// The end screen's frog says how the level went without a word: it cheers after a pass and after
+// a game's round, and is downhearted, in the same place and size, after a loss.
+TEST_F(GameFlow, TheEndScreensFrogCheersAfterAPassAndIsDownheartedAfterALoss) {
+    constexpr const char* kCheering = "games_common/endscreen_hopper.png";
+    constexpr const char* kDownhearted = "games_common/endscreen_hopper_failed.png";
+    startGame(12, 12);
+    const auto shownFrogs = [this] {
+        std::vector<std::string> shown;
+        for (const char* picture : {kCheering, kDownhearted}) {
+            for (const engine::Sprite* sprite : findByFile(game->endScreen, picture)) {
+                if (isShown(*sprite)) {
+                    shown.emplace_back(picture);
+                }
+            }
+        }
+        return shown;
+    };
+    playLevel(5);
+    game->levelFailed();
+    EXPECT_EQ(shownFrogs(), (std::vector<std::string>{kDownhearted}));
+    harness.tapNode(*endAgainButton());
+    game->levelPassed();
+    EXPECT_EQ(shownFrogs(), (std::vector<std::string>{kCheering}));
+    harness.tapNode(*endAgainButton());
+    game->roundFinished();
+    EXPECT_EQ(shownFrogs(), (std::vector<std::string>{kCheering}));
+    EXPECT_FALSE(endNextButton()->isVisible());
+
+    const engine::Sprite* cheering = findByFile(game->endScreen, kCheering).at(0);
+    const engine::Sprite* downhearted = findByFile(game->endScreen, kDownhearted).at(0);
+    EXPECT_EQ(worldBox(*cheering), worldBox(*downhearted));
 }
 
 TEST_F(GameFlow, NextAfterTheLastLevelStartsTheFirst) {

@@ -324,6 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](TestGame& game) -> engine::Node* { return game.endScreen; },
                          {"ColorLayer 0,0,0 at 200 z0", "games_common/endscreen.png z0",
                           "menu of thumbs/left_item.png z0", "games_common/endscreen_hopper.png z0",
+                          "games_common/endscreen_hopper_failed.png z0",
                           "menu of buttons/endscreen_back_normal.png z10"}},
         // The level is played below every screen; the end screen lies above all the game's
         // own nodes.

@@ -31,6 +31,7 @@ class TestGame : public GameLayer {
     using GameLayer::level;
     using GameLayer::levelsScreen;
     using GameLayer::playLayer;
+    using GameLayer::roundFinished;
 
   protected:
     void buildScenery() override;

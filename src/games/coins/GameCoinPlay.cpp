@@ -286,6 +286,6 @@ void GameCoin::onAnimationItemEnd() {
     } else if (finaleIndex == ::coins::ITEM_COUNT) {
         // Once: a story that a tap restarted during the finale may still end after this.
         audio().playEffect(SUCCESS_SOUND);
-        levelFailed();
+        roundFinished();
     }
 }

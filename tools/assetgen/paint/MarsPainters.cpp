@@ -58,7 +58,9 @@ void martian(Canvas& canvas, const Params& params, PaintContext&) {
         return;
     }
     const double r = std::min(w * 0.3, h * 0.3);
-    const double top = holeY - rise * (h * 0.8);
+    // Fully up, the tips of the antennae (or horns) just stay inside the picture.
+    const double highest = r * 0.6 + h * 0.02;
+    const double top = holeY - rise * (holeY - highest);
     const Point head{w / 2, top + r};
     Path body;
     body.add(circle(head, r));

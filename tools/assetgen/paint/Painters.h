@@ -16,6 +16,8 @@ void thumbnail(Canvas& canvas, const Params& params, PaintContext& context);
 
 // Characters.
 void figure(Canvas& canvas, const Params& params, PaintContext& context);
+// The end screen's frog, cheering or downcast.
+void frog(Canvas& canvas, const Params& params, PaintContext& context);
 void fish(Canvas& canvas, const Params& params, PaintContext& context);
 void shark(Canvas& canvas, const Params& params, PaintContext& context);
 void mouse(Canvas& canvas, const Params& params, PaintContext& context);
@@ -71,5 +73,7 @@ void duck(Canvas& canvas, const Params& params, PaintContext& context);
 void monster(Canvas& canvas, const Params& params, PaintContext& context);
 void platformCoin(Canvas& canvas, const Params& params, PaintContext& context);
 void friendIcon(Canvas& canvas, const Params& params, PaintContext& context);
+// The intro card: a world of the network with the three ducks setting off towards a friend.
+void platformCard(Canvas& canvas, const Params& params, PaintContext& context);
 
 } // namespace assetgen::paint

@@ -431,4 +431,56 @@ void friendIcon(Canvas& canvas, const Params& params, PaintContext&) {
     }
 }
 
+// --- intro card ----------------------------------------------------------------------------------
+
+void platformCard(Canvas& canvas, const Params& params, PaintContext& context) {
+    platformWorld(canvas, params, context);
+    const double w = canvas.width(), h = canvas.height();
+    const MapToPicture at{w / 1280, h / 800};
+    // The lowest floor of the world, which may be several lines end to end: the ducks set off
+    // along it towards their first friend.
+    const int first = (params.integer("world") - 1) * platformer::LINES_PER_WORLD;
+    int floorY = -1, left = 0, right = 0;
+    for (int line = 0; line < platformer::LINES_PER_WORLD; ++line) {
+        const platformer::PlatLineRecord& r = platformer::_nodes[first + line];
+        if (r.x1 == -1 || r.y1 != r.y2 || r.y1 < floorY) {
+            continue;
+        }
+        const int from = std::min(r.x1, r.x2), to = std::max(r.x1, r.x2);
+        if (r.y1 > floorY) {
+            floorY = r.y1, left = from, right = to;
+        } else {
+            left = std::min(left, from), right = std::max(right, to);
+        }
+    }
+    if (floorY < 0) {
+        return;
+    }
+    const Point start = at(left, floorY);
+    const Point end = at(right, floorY);
+    // Big enough to read on the intro panel: each duck a fifth of the card's height and more.
+    const int duckWidth = static_cast<int>(h * 0.23), duckHeight = duckWidth * 5 / 4;
+    // The three ducks of the game's atlases, blue leading.
+    constexpr Color DUCKS[] = {{70, 140, 240, 255}, {80, 190, 80, 255}, {230, 70, 60, 255}};
+    for (int i = 0; i < 3; ++i) {
+        Canvas duckCanvas(duckWidth, duckHeight);
+        Params duckParams;
+        duckParams.set("color", DUCKS[i]);
+        duckParams.set("pose", std::string("walk"));
+        duckParams.set("step", 1 + 4 * i);
+        duck(duckCanvas, duckParams, context);
+        const double x = start.x + w * 0.02 + (2 - i) * duckWidth * 0.8;
+        canvas.draw(duckCanvas.toImage(), static_cast<int>(x),
+                    static_cast<int>(start.y - duckHeight * 0.88));
+    }
+    // The first friend waits at the floor's far end.
+    const int friendSize = static_cast<int>(h * 0.22);
+    Canvas friendCanvas(friendSize, friendSize);
+    Params friendParams;
+    friendParams.set("color", Color{250, 150, 200, 255});
+    figure(friendCanvas, friendParams, context);
+    canvas.draw(friendCanvas.toImage(), static_cast<int>(end.x - friendSize * 1.1),
+                static_cast<int>(start.y - friendSize * 0.98));
+}
+
 } // namespace assetgen::paint
