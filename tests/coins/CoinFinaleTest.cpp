@@ -98,6 +98,9 @@ TEST_F(CoinFinale, theStoriesPlayInOrderThenTheEndScreenWithBackAndAgainStartsAF
     EXPECT_TRUE(buttonShown("buttons/endscreen_back_normal.png"));
     EXPECT_TRUE(buttonShown("buttons/endscreen_again_normal.png"));
     EXPECT_FALSE(buttonShown("buttons/endscreen_next_normal.png"));
+    // Without a next level, yet a success: the frog cheers.
+    EXPECT_TRUE(buttonShown("games_common/endscreen_hopper.png"));
+    EXPECT_FALSE(buttonShown("games_common/endscreen_hopper_failed.png"));
     // The end screen stays, and the last story stays on its last frame.
     game.seconds(1);
     EXPECT_TRUE(endScreenShown());
