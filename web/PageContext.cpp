@@ -3,32 +3,28 @@
 #include "platform/base/Log.h"
 
 bool PageContext::create() {
-    display_ = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) != EGL_TRUE) {
-        engine::logWarning("web host: no EGL display over the page's canvas");
-        return false;
-    }
-    const EGLint attributes[] = {EGL_RED_SIZE,   8, EGL_GREEN_SIZE,   8, EGL_BLUE_SIZE, 8,
-                                 EGL_DEPTH_SIZE, 0, EGL_STENCIL_SIZE, 0, EGL_NONE};
-    EGLint count = 0;
-    if (eglChooseConfig(display_, attributes, &config_, 1, &count) != EGL_TRUE || count < 1) {
-        engine::logWarning("web host: no 8-bit RGB configuration for WebGL");
-        return false;
-    }
-    surface_ = eglCreateWindowSurface(display_, config_, 0, nullptr);
     return recreate();
 }
 
 bool PageContext::recreate() {
-    if (context_ != EGL_NO_CONTEXT) {
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display_, context_);
+    if (context_ != 0) {
+        emscripten_webgl_make_context_current(0);
+        emscripten_webgl_destroy_context(context_);
+        context_ = 0;
     }
-    const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, version);
-    if (context_ == EGL_NO_CONTEXT ||
-        eglMakeCurrent(display_, surface_, surface_, context_) != EGL_TRUE) {
-        engine::logWarning("web host: the page's WebGL context cannot be made current");
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    context_ = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context_ <= 0 ||
+        emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+        engine::logWarning("web host: the page's canvas gives no WebGL context");
+        context_ = 0;
         return false;
     }
     return true;
