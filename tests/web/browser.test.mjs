@@ -61,7 +61,9 @@ before(async () => {
 
 after(async () => {
   await context?.close();
-  server?.close();
+  if (server?.listening) {
+    server.close();
+  }
   if (profile) {
     rmSync(profile, { recursive: true, force: true });
   }
@@ -279,5 +281,31 @@ test("back on the intro ends the application with the closing screen", { timeout
     assert.ok(await page.isVisible("#closing"), "no closing screen");
     assert.ok(!(await page.isVisible("#canvas")), "the frozen canvas is still shown");
   }
+  assert.deepEqual(problems, []);
+});
+
+// Last, since it stops the server.
+test("once opened, the page plays with the server gone (service worker)", { timeout: 60000 }, async () => {
+  await page.goto("about:blank");
+  await page.goto(`${base}#game=5`);
+  await page.waitForFunction(() => window.gamesTest?.started, null, { timeout: 20000 });
+  const controlled = await page.evaluate(() => Promise.race([
+    (async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+      }
+      return true;
+    })(),
+    new Promise((done) => setTimeout(() => done(false), 10000)),
+  ]));
+  assert.ok(controlled, "no service worker took the page over");
+  await new Promise((done) => server.close(done));
+  await page.reload();
+  await page.waitForFunction(() => window.gamesTest?.started, null, { timeout: 20000 });
+  await page.waitForTimeout(1500);
+  const scene = await dump();
+  assert.ok(hasLayer(scene, "StartGameLayer") || hasLayer(scene, "HelloWorld"), "nothing runs offline");
+  assert.ok(await page.isVisible("#canvas"));
   assert.deepEqual(problems, []);
 });
