@@ -28,7 +28,9 @@ mkdir -p "$build"
 echo "web-build: building the library for the browser (log: $log)" >&2
 {
     if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q "GAMES_WEB_PREFIX:PATH=$prefix\$" "$build/CMakeCache.txt"; then
+        # -O2 keeps the build short on a small CI machine
         emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
             -DBUILD_TESTING=OFF "-DGAMES_WEB_PREFIX=$prefix"
     fi
     cmake --build "$build" -j"$jobs"

@@ -114,13 +114,17 @@ function gameFromAddress(hash) {
 }
 
 // The host object. `page` gives what only the page can do: whether a game's pictures are in
-// place (`gameReady(n)`, false starts fetching them and later calls `gameArrived`), opening
-// other content, and ending.
+// place (`gameReady(n)`; false starts fetching them), waiting for them (`awaitGame(n)`: a new
+// loading screen asks again once they are here), opening other content, and ending.
 function createGamesHost(store, selectedGame, page) {
   let middleGame = 0;
   return {
     getSelectedGame() {
-      return page.gameReady(selectedGame) ? selectedGame : 0;
+      if (page.gameReady(selectedGame)) {
+        return selectedGame;
+      }
+      page.awaitGame(selectedGame);
+      return 0;
     },
     setInt(key, value) {
       store.set(key, value);

@@ -23,7 +23,6 @@ let ended = false;
 let hidden = document.visibilityState === "hidden";
 let contextLost = false;
 let leftForContent = false;
-let waitingForGame = 0;
 let frameRequested = false;
 
 // --- asset bundles -----------------------------------------------------------------------
@@ -69,19 +68,22 @@ const page = {
     if (name === undefined || readyBundles.has(name)) {
       return true;
     }
-    loadBundle(name).then(() => page.gameArrived(game), reportFailure);
+    loadBundle(name).catch(reportFailure);
     return false;
   },
-  gameSelected(game) {
-    location.replace(`#game=${game}`);
+  // The loading screen asked for a game whose pictures are still on their way: once they are
+  // here, the surface is made again, and the new loading screen asks again.
+  awaitGame(game) {
+    loadBundle(gameBundle(game)).then(() => {
+      if (started && !ended) {
+        Module._gamesResize(canvas.width, canvas.height);
+      }
+    }, reportFailure);
   },
-  // The loading screen asked for a game whose pictures were still on their way: once they
-  // are here, a new loading screen asks again (the library's surface re-creation).
-  gameArrived(game) {
-    if (waitingForGame === game && started && !ended) {
-      waitingForGame = 0;
-      Module._gamesResize(canvas.width, canvas.height);
-    }
+  // The address names the game now running, so that a reload starts it again. A change of
+  // the hash through `location` would count as a step back in the history.
+  gameSelected(game) {
+    history.replaceState(history.state, "", `#game=${game}`);
   },
   openContent(item) {
     const links = bundleIndex.content || {};

@@ -212,8 +212,17 @@ test("a dot-game level played by touches reaches its end screen, and its progres
       await tap(Number(values[0]), Number(values[1]));
     }
   }
-  assert.ok(hasLayer(await dump(), "EndScreenLayer"), "no end screen after the drawing");
+  const endScreen = await dump();
+  assert.ok(hasLayer(endScreen, "EndScreenLayer"), "no end screen after the drawing");
   assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem("games-collection.progress")).Dots_level), 2);
+
+  // The middle thumbnail starts the next game, whose pictures the page fetches only now.
+  const middle = [...nodes(endScreen.scene)].find((node) => node.class === "MenuItem" &&
+    [...nodes(node)].some((part) => /thumbs\/game_3\.png/.test(part.file || "")));
+  assert.ok(middle, "no thumbnail of the platformer on the end screen");
+  await tap(middle.box[0] + middle.box[2] / 2, middle.box[1] + middle.box[3] / 2);
+  await seconds(4);
+  assert.ok([...nodes((await dump()).scene)].some((node) => node.class === "GamePlatformer"), "the platformer did not start");
 
   const afterReload = await enabledLevelButtons();
   await page.evaluate(() => localStorage.clear());
