@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The browser tests: builds the web version (scripts/web-build.sh, with the asset tree of the
-# given native build), takes each game's intro picture with that build's headless GLES
-# launcher as the reference, and runs tests/web/browser.test.mjs in headless chromium against
-# a server it starts on 127.0.0.1. Stops by itself: each test has a time limit, the whole run
-# at most 15 minutes.
+# The web host's tests: its progress store under Node, then the browser tests. Builds the web
+# version (scripts/web-build.sh, with the asset tree of the given native build), takes each
+# game's intro picture with that build's headless GLES launcher as the reference, and runs
+# tests/web/browser.test.mjs in headless chromium against a server it starts on 127.0.0.1.
+# Stops by itself: each test has a time limit, the whole run at most 15 minutes.
 #   tests/web/run.sh NATIVE_BUILD_DIR (e.g. build/debug, built with its assets and host jar)
 set -euo pipefail
 
@@ -30,4 +30,5 @@ done
 GAMES_WEB_SITE="$site" GAMES_NATIVE_SHOTS="$shots" \
     GAMES_PLAYWRIGHT="$cache/npm/node_modules" \
     GAMES_DOTS_SESSION="$root/scripts/screenshot.session" \
-    timeout 900 node --test --test-reporter=spec "$root/tests/web/browser.test.mjs"
+    timeout 900 node --test --test-reporter=spec "$root/tests/web/progress-store.test.mjs" \
+    "$root/tests/web/browser.test.mjs"
