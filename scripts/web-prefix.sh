@@ -14,7 +14,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 src="$cache/src"
 versions="$(for p in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libplist; do
     readlink "$src/$p"; done)"
-key="$( { echo "$versions"; em++ --version | head -1; cat "${BASH_SOURCE[0]}"; } | sha256sum | cut -c1-16)"
+key="$( { echo "$versions"; em++ --version 2>/dev/null | sed -n 1p; cat "${BASH_SOURCE[0]}"; } | sha256sum | cut -c1-16)"
 prefix="$cache/prefix-$key"
 if [ -f "$prefix/.built" ]; then
     echo "$prefix"
@@ -84,4 +84,8 @@ wait "$mixer"
 
 rm -rf "$work"
 touch "$prefix/.built"
+# Prefixes of other versions are of no more use.
+for old in "$cache"/prefix-*; do
+    [ "$old" = "$prefix" ] || rm -rf "$old"
+done
 echo "$prefix"

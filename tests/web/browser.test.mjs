@@ -293,6 +293,22 @@ test("back on the intro ends the application with the closing screen", { timeout
   assert.deepEqual(problems, []);
 });
 
+test("hiding the page pauses the games and showing it resumes them", { timeout: 60000 }, async () => {
+  await open(3);
+  await seconds(3);
+  // The page's visibility as the browser reports it when the tab goes to the background.
+  const show = (state) => page.evaluate((value) => {
+    Object.defineProperty(document, "visibilityState", { value, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await show("hidden");
+  assert.equal((await dump()).director.paused, true, "hidden, the director still runs");
+  await show("visible");
+  await frames(1);
+  assert.equal((await dump()).director.paused, false, "shown again, the director stays paused");
+  assert.deepEqual(problems, []);
+});
+
 // Last, since it stops the server.
 test("once opened, the page plays with the server gone (service worker)", { timeout: 60000 }, async () => {
   await page.goto("about:blank");
