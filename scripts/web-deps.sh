@@ -71,8 +71,9 @@ for package in "${source_packages[@]}"; do
     ln -sfn "$(basename "$tree")" "$cache/src/$package"
 done
 
-# playwright-core, at the version the tests were written for, in the cache folder
-playwright_version=1.66.1
+# playwright-core, at the version the tests were written for, in the cache folder: the newest
+# that runs on Debian 12's own Node (18)
+playwright_version=1.61.1
 if [ "$(cat "$cache/npm/.version" 2>/dev/null)" != "$playwright_version" ]; then
     mkdir -p "$cache/npm"
     npm install --silent --no-audit --no-fund --prefix "$cache/npm" \

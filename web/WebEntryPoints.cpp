@@ -19,7 +19,7 @@ PageContext& pageContext() {
     return context;
 }
 
-void deliverTouch(LibraryContext::TouchPhase phase, int id, float x, float y) {
+void deliverTouch(engine::TouchPhase phase, int id, float x, float y) {
     LibraryContext::instance().touches(phase, {{id, {x, y}}});
 }
 
@@ -29,11 +29,13 @@ extern "C" {
 
 // Starts the library on the page's canvas of `width` x `height` device pixels, with the asset
 // tree under `assetRoot`. `fixedStep` 0 follows the clock; tests give 1/60 s and a seed, so
-// that a run is the same as a headless desktop run with that seed. False when no WebGL
-// context can be had.
+// that a run is the same as a headless desktop run with that seed. The console shows only
+// warnings unless `verbose`, as the desktop launcher does. False when no WebGL context can be
+// had.
 EMSCRIPTEN_KEEPALIVE bool gamesStart(int width, int height, const char* assetRoot, double fixedStep,
-                                     unsigned seed) {
+                                     unsigned seed, bool verbose) {
     return guardEntry("gamesStart", false, [&] {
+        engine::setEchoWarningsOnly(!verbose);
         engine::EngineConfig& config = LibraryContext::instance().engineConfig();
         config.assetRoot = assetRoot;
         config.headless = false;
@@ -74,20 +76,17 @@ EMSCRIPTEN_KEEPALIVE bool gamesFrame() {
 
 // One finger, in canvas pixels with the origin top-left.
 EMSCRIPTEN_KEEPALIVE void gamesTouchBegan(int id, float x, float y) {
-    guardEntry("gamesTouchBegan",
-               [&] { deliverTouch(LibraryContext::TouchPhase::Began, id, x, y); });
+    guardEntry("gamesTouchBegan", [&] { deliverTouch(engine::TouchPhase::Began, id, x, y); });
 }
 EMSCRIPTEN_KEEPALIVE void gamesTouchMoved(int id, float x, float y) {
-    guardEntry("gamesTouchMoved",
-               [&] { deliverTouch(LibraryContext::TouchPhase::Moved, id, x, y); });
+    guardEntry("gamesTouchMoved", [&] { deliverTouch(engine::TouchPhase::Moved, id, x, y); });
 }
 EMSCRIPTEN_KEEPALIVE void gamesTouchEnded(int id, float x, float y) {
-    guardEntry("gamesTouchEnded",
-               [&] { deliverTouch(LibraryContext::TouchPhase::Ended, id, x, y); });
+    guardEntry("gamesTouchEnded", [&] { deliverTouch(engine::TouchPhase::Ended, id, x, y); });
 }
 EMSCRIPTEN_KEEPALIVE void gamesTouchCancelled(int id, float x, float y) {
     guardEntry("gamesTouchCancelled",
-               [&] { deliverTouch(LibraryContext::TouchPhase::Cancelled, id, x, y); });
+               [&] { deliverTouch(engine::TouchPhase::Cancelled, id, x, y); });
 }
 
 // The device back key: Escape or the browser's back button.
@@ -121,8 +120,8 @@ EMSCRIPTEN_KEEPALIVE bool gamesSaveScreenshot(const char* pngPath) {
 
 } // extern "C"
 
+// The page starts the library (gamesStart) once the first assets are in place; the runtime
+// stays after main returns.
 int main() {
-    // The page starts the library once the first assets are in place; the runtime stays.
-    engine::log("web host: runtime ready");
     return 0;
 }

@@ -4,6 +4,9 @@
 // loss and restoration, sound from the first touch, the asset bundles fetched per game, and a
 // closing screen when the application ends.
 //
+// "?verbose" in the address shows every log line of the library in the console, not only its
+// warnings.
+//
 // Test interface: with "?test" in the address the library runs with a fixed step of 1/60 s
 // and the seed "seed=N" (default 1), frames run only when `gamesTest.frames(n)` asks, and
 // `gamesTest` gives the scene dump and the picture, as a headless desktop session does.
@@ -295,7 +298,6 @@ async function start() {
   const store = new ProgressStore(window.localStorage);
   const game = gameFromAddress(location.hash);
   Module.gamesHost = createGamesHost(store, game, page);
-  Module.gamesStore = store;
   const first = [loadBundle("common")];
   if (gameBundle(game)) {
     first.push(loadBundle(gameBundle(game)));
@@ -303,8 +305,8 @@ async function start() {
   await Promise.all(first);
   listenForInput();
   const seed = testMode ? Number(params.get("seed") || 1) : (Math.random() * 4294967296) >>> 0;
-  if (!Module.ccall("gamesStart", "boolean", ["number", "number", "string", "number", "number"],
-                    [canvas.width, canvas.height, assetRoot, testMode ? 1 / 60 : 0, seed])) {
+  const startArguments = [canvas.width, canvas.height, assetRoot, testMode ? 1 / 60 : 0, seed, params.has("verbose")];
+  if (!Module.ccall("gamesStart", "boolean", ["number", "number", "string", "number", "number", "boolean"], startArguments)) {
     reportFailure("no WebGL context");
     return;
   }
@@ -347,6 +349,7 @@ window.gamesTest = {
 var Module = {
   canvas,
   print: (text) => console.log(text),
-  printErr: (text) => (/warning|fail|cannot|error/i.test(text) ? console.warn(text) : console.log(text)),
+  // The library's log: only its warnings and what names the drawing, unless "?verbose".
+  printErr: (text) => (params.has("verbose") ? console.log(text) : console.warn(text)),
   onRuntimeInitialized: () => start().catch(reportFailure),
 };
