@@ -30,5 +30,5 @@ done
 GAMES_WEB_SITE="$site" GAMES_NATIVE_SHOTS="$shots" \
     GAMES_PLAYWRIGHT="$cache/npm/node_modules" \
     GAMES_DOTS_SESSION="$root/scripts/screenshot.session" \
-    timeout 900 node --test --test-reporter=spec "$root/tests/web/progress-store.test.mjs" \
+    timeout 900 node --test "$root/tests/web/progress-store.test.mjs" \
     "$root/tests/web/browser.test.mjs"
