@@ -1,8 +1,8 @@
 // The page that hosts the game library: a full-window canvas at the device's pixel size, the
-// library's WebGL 1 drawing in it, pointer events as fingers, Escape and the browser's back
-// button as the back key, pause and resume with the page's visibility, the WebGL context's
-// loss and restoration, sound from the first touch, the asset bundles fetched per game, and a
-// closing screen when the application ends.
+// library's WebGL 1 drawing in it, pointer events as fingers, Escape, Backspace and the
+// browser's back button as the back key, pause and resume with the page's visibility, the
+// WebGL context's loss and restoration, sound from the first touch, the asset bundles fetched
+// per game, and a closing screen when the application ends.
 //
 // "?verbose" in the address shows every log line of the library in the console, not only its
 // warnings.
@@ -219,7 +219,7 @@ function listenForInput() {
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   window.addEventListener("keydown", (event) => {
-    if (event.key === "Escape" && started && !ended) {
+    if ((event.key === "Escape" || event.key === "Backspace") && started && !ended) {
       event.preventDefault();
       Module._gamesBack();
       if (testMode) {
