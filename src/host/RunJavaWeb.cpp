@@ -8,16 +8,15 @@
 
 namespace {
 
-// Calls `method` of the page's host object with (key, value) when `key` is given, else with
-// (value) or nothing (`count` 0, 1 or 2 arguments); a number result as an int, a boolean as 0 or 1.
-// `fallback` when the method is missing or throws.
+// Calls `method` of the page's host object with `count` arguments: none, (value), or
+// (key, value). A number result comes back as an int, a boolean as 0 or 1; 0 (every number
+// operation's default, false for isGame) when the method is missing or throws.
 // clang-format off
-EM_JS(int, callHostNumber, (const char* method, int count, const char* key, int value,
-                            int fallback), {
+EM_JS(int, callHostNumber, (const char* method, int count, const char* key, int value), {
     const host = Module["gamesHost"];
     const name = UTF8ToString(method);
     if (!host || typeof host[name] !== "function") {
-        return fallback;
+        return 0;
     }
     try {
         const args = count === 2 ? [UTF8ToString(key), value] : count === 1 ? [value] : [];
@@ -25,7 +24,7 @@ EM_JS(int, callHostNumber, (const char* method, int count, const char* key, int 
         return typeof result === "boolean" ? (result ? 1 : 0) : (Number(result) | 0);
     } catch (error) {
         console.warn("host method " + name + " failed: " + error);
-        return fallback;
+        return 0;
     }
 });
 
@@ -54,12 +53,12 @@ EM_JS(char*, callHostText, (const char* method, int withValue, int value), {
 });
 // clang-format on
 
-int callWith(const char* method, int value, int fallback = 0) {
-    return callHostNumber(method, 1, nullptr, value, fallback);
+int callWith(const char* method, int value) {
+    return callHostNumber(method, 1, nullptr, value);
 }
 
-int callWithout(const char* method, int fallback = 0) {
-    return callHostNumber(method, 0, nullptr, 0, fallback);
+int callWithout(const char* method) {
+    return callHostNumber(method, 0, nullptr, 0);
 }
 
 const char* takeText(char* text) {
@@ -78,11 +77,11 @@ int RunJava::getSelectedGameJNI() {
 }
 
 void RunJava::setIntJNI(const char* key, int value) {
-    callHostNumber("setInt", 2, key, value, 0);
+    callHostNumber("setInt", 2, key, value);
 }
 
 int RunJava::getIntJNI(const char* key, int defaultValue) {
-    return callHostNumber("getInt", 2, key, defaultValue, 0);
+    return callHostNumber("getInt", 2, key, defaultValue);
 }
 
 const char* RunJava::getLeftItem() {
@@ -115,7 +114,7 @@ void RunJava::goToOtherActivity(const char* which, int item) {
 }
 
 void RunJava::setProxyActivity(const char* name, int value) {
-    callHostNumber("setProxyActivity", 2, name, value, 0);
+    callHostNumber("setProxyActivity", 2, name, value);
 }
 
 void RunJava::terminateProcess() {
