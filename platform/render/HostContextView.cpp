@@ -2,13 +2,31 @@
 
 #include "platform/base/Log.h"
 
-#include <EGL/egl.h>
 #include <cmath>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#else
+#include <EGL/egl.h>
+#endif
 
 namespace engine {
 
+namespace {
+
+// The context current on this thread, or null. A browser's WebGL contexts are known by the
+// handles emscripten gives them, a new one for every context made.
+void* currentContext() {
+#ifdef __EMSCRIPTEN__
+    return reinterpret_cast<void*>(emscripten_webgl_get_current_context());
+#else
+    return eglGetCurrentContext();
+#endif
+}
+
+} // namespace
+
 bool HostContextView::hasCurrentContext() {
-    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+    return currentContext() != nullptr;
 }
 
 HostContextView::HostContextView() {
@@ -22,7 +40,7 @@ void HostContextView::setFrameSize(Size size) {
         return;
     }
     size_ = {std::round(size.width), std::round(size.height)};
-    if (renderer_.isAttached() && eglGetCurrentContext() == context_) {
+    if (renderer_.isAttached() && currentContext() == context_) {
         renderer_.resize(size_);
         return;
     }
@@ -38,13 +56,13 @@ void HostContextView::recreateContext() {
 void HostContextView::attachToCurrentContext() {
     // A host that kept its context across the pause still has our objects in it; any other
     // context is a new one, and the objects died with the old.
-    if (eglGetCurrentContext() == context_ && renderer_.isAttached()) {
+    if (currentContext() == context_ && renderer_.isAttached()) {
         renderer_.detach();
     } else {
         renderer_.abandonContext();
     }
-    context_ = eglGetCurrentContext();
-    if (context_ == EGL_NO_CONTEXT) {
+    context_ = currentContext();
+    if (context_ == nullptr) {
         logTagged("engine", "no GL context is current: nothing can be drawn until the host "
                             "makes one current and calls nativeInit again");
         return;

@@ -10,7 +10,8 @@ namespace engine {
 // context; the host shows each frame after nativeRender returns.
 class HostContextView final : public View {
   public:
-    // Whether an EGL context is current on the calling thread.
+    // Whether a GL context is current on the calling thread: an EGL one, or in a browser the
+    // page's WebGL context.
     [[nodiscard]] static bool hasCurrentContext();
 
     HostContextView();

@@ -1,7 +1,9 @@
 #include "platform/render/View.h"
 
 #include "platform/base/Log.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/render/GlesOffscreenView.h"
+#endif
 #include "platform/render/GlesWindowView.h"
 #include "platform/render/HostContextView.h"
 #include "platform/render/OffscreenView.h"
@@ -28,11 +30,14 @@ std::unique_ptr<View> View::create(bool headless, Backend wanted) {
         }
         logTagged("engine", "drawing offscreen instead of in a window");
     }
+#ifndef __EMSCRIPTEN__
+    // A browser has no surfaceless EGL: its drawing is the page's context, found above.
     if (gles) {
         if (auto offscreen = GlesOffscreenView::open(whyNotGles)) {
             return offscreen;
         }
     }
+#endif
     auto offscreen = std::make_unique<OffscreenView>();
     logBackendInUse("the software renderer offscreen", whyNotGles);
     return offscreen;

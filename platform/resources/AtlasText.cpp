@@ -1,6 +1,7 @@
 #include "platform/resources/AtlasText.h"
 
-#include <charconv>
+#include "platform/base/FloatText.h"
+
 #include <cmath>
 
 namespace engine {
@@ -26,15 +27,12 @@ class GeometryReader {
 
     std::optional<float> number() {
         skipSpaces();
-        float value = 0;
-        const char* begin = text_.data() + position_;
-        const char* end = text_.data() + text_.size();
-        const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error != std::errc() || !(std::fabs(value) <= largestCoordinate)) {
+        const std::optional<ParsedFloat> parsed = parseDecimalFloat(text_.substr(position_));
+        if (!parsed || !(std::fabs(parsed->value) <= largestCoordinate)) {
             return std::nullopt;
         }
-        position_ += static_cast<std::size_t>(stop - begin);
-        return value;
+        position_ += parsed->length;
+        return parsed->value;
     }
 
     // "{a,b}"

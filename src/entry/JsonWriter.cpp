@@ -1,9 +1,8 @@
 #include "entry/JsonWriter.h"
 
 #include "host/Utf8.h"
+#include "platform/base/FloatText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -31,9 +30,7 @@ void appendCodePoint(std::string& out, char32_t codePoint) {
 } // namespace
 
 std::string shortestNumberText(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return engine::shortestFloatText(value);
 }
 
 JsonWriter& JsonWriter::beginObject() {

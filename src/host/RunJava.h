@@ -1,12 +1,19 @@
 #pragma once
 
-// The library's only way to reach the host activity "org/tvk/lorin/kestle/sw/GamesActivity".
-// Every operation looks up one Java method of the host class by name and JNI signature, calls
-// it on the current thread and converts the result. When the class or the method is missing,
-// or the method throws (the exception is cleared), the operation yields the default result
-// named below and the caller goes on. Local references the operation creates are deleted.
-// C string arguments reach the host as new Java strings with the same characters (a null
-// pointer as null); strings the host returns come back as UTF-8 (see JavaText.h).
+// The library's only way to reach its host. The build chooses one of two implementations, so
+// that no game or screen knows which host it runs in:
+// - RunJavaJni.cpp, for the Java host activity "org/tvk/lorin/kestle/sw/GamesActivity": every
+//   operation looks up one Java method of the host class by name and JNI signature, calls it
+//   on the current thread and converts the result. Local references it creates are deleted.
+//   C string arguments reach the host as new Java strings with the same characters (a null
+//   pointer as null); strings the host returns come back as UTF-8 (see JavaText.h).
+// - RunJavaWeb.cpp, for the browser: every operation calls the method of the same name on the
+//   page's host object (`Module.gamesHost`, web/host-bridge.js), with JavaScript strings and
+//   numbers; the page has no activity object, so goToOtherActivity calls "goBack" or
+//   "goToOtherActivity" on the host object itself.
+// Either way, when the method is missing or throws (a Java exception is cleared, a JavaScript
+// one logged as a warning), the operation yields the default result named below and the
+// caller goes on. The signatures named below are the Java host's.
 class RunJava {
   public:
     RunJava() = delete;

@@ -1,7 +1,7 @@
 #include "host/JavaText.h"
+#include "host/PooledText.h"
 #include "host/RunJava.h"
 #include "platform/base/Log.h"
-#include "platform/base/Object.h"
 #include "platform/jni/JniSupport.h"
 
 #include <cstring>
@@ -68,19 +68,6 @@ class JavaString {
     JNIEnv* env_;
     jstring string_;
     bool failed_;
-};
-
-// Text handed out as a C string; the autorelease pool owns it until the end of the frame.
-class PooledText : public engine::Object {
-  public:
-    [[nodiscard]] static const char* keep(std::string text) {
-        auto* pooled = engine::finishCreate(new PooledText(std::move(text)), true);
-        return pooled->text_.c_str();
-    }
-
-  private:
-    explicit PooledText(std::string text) : text_(std::move(text)) {}
-    std::string text_;
 };
 
 // The UTF-8 text of a string returned by the host, or null; deletes the returned reference.
