@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 
 #include <EGL/egl.h>
-#include <cmath>
 
 namespace engine {
 
@@ -16,12 +15,11 @@ HostContextView::HostContextView() {
 }
 
 void HostContextView::setFrameSize(Size size) {
-    if (size.width < 1 || size.height < 1) {
-        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
-                  static_cast<double>(size.height));
+    const std::optional<FramePixels> wanted = framePixels(size);
+    if (!wanted) {
         return;
     }
-    size_ = {std::round(size.width), std::round(size.height)};
+    size_ = wanted->size();
     if (renderer_.isAttached() && eglGetCurrentContext() == context_) {
         renderer_.resize(size_);
         return;
