@@ -341,7 +341,7 @@ void SdlRenderer::endFrame() {
     }
     settleClear(false);
     flush();
-    forgetDeadUploads();
+    uploads_.releaseDead();
     if (!presentsToWindow_) {
         SDL_RenderFlush(target_);
         return;
@@ -387,27 +387,15 @@ bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
 
 void SdlRenderer::invalidateTextures() {
     flush();
-    for (auto& [texture, upload] : uploads_) {
-        SDL_DestroyTexture(upload.texture);
-    }
-    uploads_.clear();
+    uploads_.releaseAll();
 }
 
 const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
     if (texture.isEmpty()) {
         return nullptr;
     }
-    auto found = uploads_.find(&texture);
-    if (found != uploads_.end()) {
-        Upload& upload = found->second;
-        // An expired token means the address now belongs to another texture.
-        if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
-            return &upload;
-        }
-        // The pending batch may still name the old upload.
-        flush();
-        SDL_DestroyTexture(upload.texture);
-        uploads_.erase(found);
+    if (const Upload* upload = uploads_.find(texture, [this] { flush(); })) {
+        return upload;
     }
     // Decoded here on first use; null when the file can no longer be decoded (reported once).
     const SDL_Surface* pixels = texture.surface();
@@ -421,12 +409,11 @@ const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const auto [entry, inserted] = uploads_.emplace(
-        &texture, Upload{texture.lifetime(), texture.generation(), uploaded, isOpaque(*pixels)});
+    const Upload& upload = uploads_.add(texture, Upload{uploaded, isOpaque(*pixels)});
     // The renderer's copy is the one kept; a picture read from a file is decoded again from it
     // after a context loss.
     texture.releasePixels();
-    return &entry->second;
+    return &upload;
 }
 
 bool SdlRenderer::isOpaque(const SDL_Surface& pixels) {
@@ -460,16 +447,6 @@ SDL_Texture* SdlRenderer::createTexture(const SDL_Surface& pixels) {
         return nullptr;
     }
     return uploaded;
-}
-
-void SdlRenderer::forgetDeadUploads() {
-    std::erase_if(uploads_, [](const auto& entry) {
-        if (!entry.second.lifetime.expired()) {
-            return false;
-        }
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
 }
 
 bool SdlRenderer::fillIfUprightRectangle(const Vertex* vertices, std::size_t count,

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/render/Renderer.h"
+#include "platform/render/UploadCache.h"
 
 #include <SDL.h>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -43,8 +42,6 @@ class SdlRenderer final : public Renderer {
 
   private:
     struct Upload {
-        std::weak_ptr<const void> lifetime;
-        unsigned generation = 0;
         SDL_Texture* texture = nullptr;
         // Every pixel is opaque, so untinted opaque drawing may skip blending.
         bool opaque = false;
@@ -67,7 +64,6 @@ class SdlRenderer final : public Renderer {
     // Appends one textured triangle, in pieces where SDL's software path could not walk it
     // whole; `textureSide` is the texture's longer side in pixels.
     void appendTexturedTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int textureSide);
-    void forgetDeadUploads();
     // Fills two triangles that make one upright rectangle of one colour directly: SDL's
     // software renderer would fill it anyway, but always with source-alpha blending.
     [[nodiscard]] bool fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
@@ -83,7 +79,7 @@ class SdlRenderer final : public Renderer {
     bool presentsToWindow_ = false;
     bool accelerated_ = false;
     Size size_;
-    std::unordered_map<const Texture*, Upload> uploads_;
+    UploadCache<Upload> uploads_{[](const Upload& upload) { SDL_DestroyTexture(upload.texture); }};
 
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
