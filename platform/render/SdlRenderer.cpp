@@ -235,8 +235,8 @@ bool SdlRenderer::copyIfUpright(const Upload& upload, const Vertex* vertices, st
     flush();
     SDL_Texture* source = upload.texture;
     SDL_Rect sourceCell = cell;
-    // A copy of the cell at the drawn size and way round, where it pays and fits in memory:
-    // a few frames' area at most.
+    // From a copy of the cell at the drawn size and way round, where one is kept: none larger
+    // than two frames, so that a picture drawn huge and mostly off screen costs no memory.
     const bool asStored = cell.w == destination.w && cell.h == destination.h && flip == 0;
     const double area = static_cast<double>(destination.w) * destination.h;
     if (!asStored && area <= 2.0 * static_cast<double>(size_.width * size_.height)) {
