@@ -57,20 +57,27 @@ SDL_Texture* ScaledCopyCache::make(SDL_Renderer* target, SDL_Texture* source, co
     return copy;
 }
 
+void ScaledCopyCache::destroy(const Copy& copy) {
+    // A cell asked for once has no copy yet.
+    if (copy.texture) {
+        SDL_DestroyTexture(copy.texture);
+    }
+}
+
 void ScaledCopyCache::endFrame() {
     std::erase_if(copies_, [this](const auto& entry) {
         if (entry.second.lastFrame + kKeptFrames >= frame_) {
             return false;
         }
-        SDL_DestroyTexture(entry.second.texture);
+        destroy(entry.second);
         return true;
     });
     ++frame_;
 }
 
 void ScaledCopyCache::clear() {
-    for (auto& [key, copy] : copies_) {
-        SDL_DestroyTexture(copy.texture);
+    for (const auto& [key, copy] : copies_) {
+        destroy(copy);
     }
     copies_.clear();
 }

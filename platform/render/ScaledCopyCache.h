@@ -55,6 +55,7 @@ class ScaledCopyCache {
 
     [[nodiscard]] static SDL_Texture* make(SDL_Renderer* target, SDL_Texture* source,
                                            const Key& key);
+    static void destroy(const Copy& copy);
 
     std::unordered_map<Key, Copy, KeyHash> copies_;
     unsigned frame_ = 1;
