@@ -25,8 +25,9 @@ std::size_t ScaledCopyCache::KeyHash::operator()(const Key& key) const {
 }
 
 SDL_Texture* ScaledCopyCache::find(SDL_Renderer* target, SDL_Texture* source, const Key& key) {
-    Copy& copy = copies_[key];
-    const bool askedForRecently = copy.lastFrame + 1 >= frame_;
+    const auto [entry, isNew] = copies_.try_emplace(key);
+    Copy& copy = entry->second;
+    const bool askedForRecently = !isNew && copy.lastFrame + 1 >= frame_;
     copy.lastFrame = frame_;
     if (!copy.texture && askedForRecently) {
         copy.texture = make(target, source, key);
