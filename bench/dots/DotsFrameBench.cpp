@@ -1,12 +1,10 @@
-// One frame of the dot-to-dot game in play on a 1280 x 800 window: the scenery's actions, the
-// blinking dot, the timers, and the offscreen drawing of backdrop, scenery, drawing, dots,
-// alphabet, joined lines and the hidden screens.
-#include "RenderBackends.h"
+// One frame of the dot-to-dot game in play (see GameFrames.h for the window sizes): the
+// scenery's actions, the blinking dot, the timers, and the offscreen drawing of backdrop,
+// scenery, drawing, dots, alphabet, joined lines and the hidden screens.
+#include "GameFrames.h"
 #include "games/dots/GameDots.h"
 #include "harness/GameHarness.h"
 #include "harness/NodeQueries.h"
-#include "platform/engine/Engine.h"
-#include "platform/render/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -17,8 +15,8 @@
 namespace {
 
 // Brings the game into level 1 with seven dots joined, so that six lines are drawn.
-void playIntoLevelOne(GameHarness& game) {
-    game.start(2, 1280, 800);
+benchsupport::FrameMoment playIntoLevelOne(GameHarness& game, benchsupport::WindowSize size) {
+    game.start(2, size.width, size.height);
     game.seconds(1.5);
     auto layers = findAll<GameDots>(game.runningScene());
     if (layers.empty()) {
@@ -33,28 +31,9 @@ void playIntoLevelOne(GameHarness& game) {
     }
     // Past the last star burst.
     game.seconds(1.5);
+    return {[&game] { game.frames(1); }, {}, {}};
 }
 
-void dotsFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
-    GameHarness game;
-    game.useBackend(backend);
-    playIntoLevelOne(game);
-    if (game.engine().sharedView().backend() != backend) {
-        state.SkipWithError("no GL context: the frame would be drawn in software");
-    }
-    for (auto _ : state) {
-        game.frames(1);
-        benchsupport::finishDrawing(backend);
-    }
-    benchsupport::countDrawCalls(state, game.engine().sharedView().renderer());
-}
-
-const bool registered =
-    benchsupport::forEveryBackend("dotsFrameDuringPlay", dotsFrameDuringPlay, [](auto* benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-    });
+const bool registered = benchsupport::registerGameFrames("dotsFrameDuringPlay", playIntoLevelOne);
 
 } // namespace

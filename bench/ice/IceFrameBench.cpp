@@ -1,7 +1,7 @@
-// One frame of the ice floe game's busiest level on a 1280 x 800 window: level 12 with its 21
-// floes idling, both fish jumping, the penguins and the dog's eyes animating, the timers, and
-// the offscreen drawing of backdrop, floes, numbers, scenery and the hidden screens.
-#include "RenderBackends.h"
+// One frame of the ice floe game's busiest level (see GameFrames.h for the window sizes): level
+// 12 with its 21 floes idling, both fish jumping, the penguins and the dog's eyes animating, the
+// timers, and the offscreen drawing of backdrop, floes, numbers, scenery and the hidden screens.
+#include "GameFrames.h"
 #include "games/ice/Fish.h"
 #include "games/ice/GameIce.h"
 #include "harness/GameHarness.h"
@@ -11,12 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 // Brings the game into level 12 with both fish in the air.
-void playIntoLevelTwelve(GameHarness& game) {
-    game.start(5, 1280, 800);
+benchsupport::FrameMoment playIntoLevelTwelve(GameHarness& game, benchsupport::WindowSize size) {
+    game.start(5, size.width, size.height);
     game.seconds(1.5);
     auto layers = findAll<GameIce>(game.runningScene());
     if (layers.empty()) {
@@ -31,26 +32,21 @@ void playIntoLevelTwelve(GameHarness& game) {
     }
     // Past the first floe's blink.
     game.seconds(1.6);
-}
-
-void iceFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
-    GameHarness game;
-    game.useBackend(backend);
-    playIntoLevelTwelve(game);
-    int frames = 0;
-    for (auto _ : state) {
-        game.frames(1);
-        benchsupport::finishDrawing(backend);
-        // Both fish keep jumping: a jump lasts about 5.9 s.
-        if (++frames % 300 == 0) {
-            for (Fish* fish : findAll<Fish>(game.runningScene())) {
-                fish->goJump();
-            }
-        }
-    }
+    auto frames = std::make_shared<int>(0);
+    return {[&game, frames] {
+                game.frames(1);
+                // Both fish keep jumping: a jump lasts about 5.9 s.
+                if (++*frames % 300 == 0) {
+                    for (Fish* fish : findAll<Fish>(game.runningScene())) {
+                        fish->goJump();
+                    }
+                }
+            },
+            {},
+            {}};
 }
 
 } // namespace
 
-const bool iceFrameDuringPlayRegistered = benchsupport::forEveryBackend(
-    "iceFrameDuringPlay", iceFrameDuringPlay, benchsupport::gameFrameOptions);
+const bool iceFrameDuringPlayRegistered =
+    benchsupport::registerGameFrames("iceFrameDuringPlay", playIntoLevelTwelve);

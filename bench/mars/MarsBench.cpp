@@ -2,11 +2,11 @@
 // its Java host:
 //   marsColdStart     library start to the first frame of the intro, then the atlases of
 //                     world 1 loaded, as the first level does
-//   marsFrameLevel11  one frame of level 11 with ten martians up on a 1280 x 800 window:
-//                     actions, timers and the offscreen drawing
+//   marsFrameLevel11  one frame of level 11 with ten martians up (see GameFrames.h for the
+//                     window sizes): actions, timers and the offscreen drawing
 //   marsTickLevel11   the game's own per-frame update of level 11 alone: play time, the
 //                     appearance scheduler showing and hiding martians, the time counter
-#include "RenderBackends.h"
+#include "GameFrames.h"
 #include "games/mars/GameMars.h"
 #include "games/mars/GameMarsItem.h"
 #include "harness/GameHarness.h"
@@ -22,8 +22,8 @@ namespace {
 constexpr float kStep = 1.0F / 60;
 
 // Runs frames until the Mars layer shows its intro.
-GameMars& startToIntro(GameHarness& game) {
-    game.start(1, 1280, 800);
+GameMars& startToIntro(GameHarness& game, benchsupport::WindowSize size = {1280, 800}) {
+    game.start(1, size.width, size.height);
     for (int frame = 0; frame < 600; ++frame) {
         game.frames(1);
         auto layers = findAll<GameMars>(game.runningScene());
@@ -36,8 +36,8 @@ GameMars& startToIntro(GameHarness& game) {
 }
 
 // Level 11 under way, its clock stopped with exactly ten martians up.
-GameMars& levelElevenWithTenUp(GameHarness& game) {
-    GameMars& layer = startToIntro(game);
+benchsupport::FrameMoment levelElevenWithTenUp(GameHarness& game, benchsupport::WindowSize size) {
+    GameMars& layer = startToIntro(game, size);
     layer.onStartGameSelected();
     layer.onLevelSelect(11);
     game.seconds(5);
@@ -49,7 +49,12 @@ GameMars& levelElevenWithTenUp(GameHarness& game) {
         layer.getRandomItem(true)->show(layer.getPlayTime());
     }
     game.seconds(1);
-    return layer;
+    return {[&game] { game.frames(1); },
+            {},
+            [&layer](benchmark::State& state) {
+                state.counters["martians up"] =
+                    static_cast<int>(layer.getItems()->size()) - layer.hidedCount();
+            }};
 }
 
 void marsColdStart(benchmark::State& state) {
@@ -61,18 +66,6 @@ void marsColdStart(benchmark::State& state) {
         game.shutdown();
         state.ResumeTiming();
     }
-}
-
-void marsFrameLevel11(benchmark::State& state, engine::Backend backend) {
-    GameHarness game;
-    game.useBackend(backend);
-    GameMars& layer = levelElevenWithTenUp(game);
-    for (auto _ : state) {
-        game.frames(1);
-        benchsupport::finishDrawing(backend);
-    }
-    const int up = static_cast<int>(layer.getItems()->size()) - layer.hidedCount();
-    state.counters["martians up"] = up;
 }
 
 void marsTickLevel11(benchmark::State& state) {
@@ -94,6 +87,6 @@ void marsTickLevel11(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(marsColdStart)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-const bool marsFrameLevel11Registered = benchsupport::forEveryBackend(
-    "marsFrameLevel11", marsFrameLevel11, benchsupport::gameFrameOptions);
+const bool marsFrameLevel11Registered =
+    benchsupport::registerGameFrames("marsFrameLevel11", levelElevenWithTenUp);
 BENCHMARK(marsTickLevel11)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -1,7 +1,7 @@
-// The platformer in play on a 1280 x 800 window, on level 7 (six monsters, the most of any
-// level) with the three ducks walking back and forth along the top floor at the left: a whole
-// frame (actions, the game's tick, timers and offscreen drawing), and the game's tick alone.
-#include "RenderBackends.h"
+// The platformer in play (see GameFrames.h for the window sizes), on level 7 (six monsters, the
+// most of any level) with the three ducks walking back and forth along the top floor at the left: a
+// whole frame (actions, the game's tick, timers and offscreen drawing), and the game's tick alone.
+#include "GameFrames.h"
 #include "games/platformer/GamePlatformer.h"
 #include "harness/GameHarness.h"
 #include "harness/NodeQueries.h"
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -17,8 +18,8 @@ namespace {
 // ducks start and which no monster of level 7 comes near.
 const platformer::PlatPoint kWalkEnds[2] = {{40, 261}, {200, 261}};
 
-GamePlatformer& playIntoLevelSeven(GameHarness& game) {
-    game.start(3, 1280, 800);
+GamePlatformer& playIntoLevelSeven(GameHarness& game, benchsupport::WindowSize size = {1280, 800}) {
+    game.start(3, size.width, size.height);
     game.seconds(1.5);
     auto layers = findAll<GamePlatformer>(game.runningScene());
     if (layers.empty()) {
@@ -39,20 +40,16 @@ engine::Vec2 nextEnd(const GamePlatformer& layer, int& end) {
     return {p.x, p.y};
 }
 
-void platformerFrameDuringPlay(benchmark::State& state, engine::Backend backend) {
-    GameHarness game;
-    game.useBackend(backend);
-    GamePlatformer& layer = playIntoLevelSeven(game);
-    int end = 0;
-    for (auto _ : state) {
-        if (!layer.navigator().moving && !layer.isKilling()) {
-            state.PauseTiming();
-            game.tap(nextEnd(layer, end));
-            state.ResumeTiming();
-        }
-        game.frames(1);
-        benchsupport::finishDrawing(backend);
-    }
+benchsupport::FrameMoment walkingOnLevelSeven(GameHarness& game, benchsupport::WindowSize size) {
+    GamePlatformer& layer = playIntoLevelSeven(game, size);
+    auto end = std::make_shared<int>(0);
+    return {[&game] { game.frames(1); },
+            [&game, &layer, end] {
+                if (!layer.navigator().moving && !layer.isKilling()) {
+                    game.tap(nextEnd(layer, *end));
+                }
+            },
+            {}};
 }
 
 void platformerTickDuringPlay(benchmark::State& state) {
@@ -76,6 +73,6 @@ void platformerTickDuringPlay(benchmark::State& state) {
 
 } // namespace
 
-const bool platformerFrameDuringPlayRegistered = benchsupport::forEveryBackend(
-    "platformerFrameDuringPlay", platformerFrameDuringPlay, benchsupport::gameFrameOptions);
+const bool platformerFrameDuringPlayRegistered =
+    benchsupport::registerGameFrames("platformerFrameDuringPlay", walkingOnLevelSeven);
 BENCHMARK(platformerTickDuringPlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

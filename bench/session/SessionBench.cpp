@@ -1,16 +1,24 @@
 // Headless sessions of the real library, in-process as the launcher drives it:
 //   - game seconds per wall second for level 1 of every game in the catalogue, drawing only
-//     for screenshots (as headless sessions do) and drawing every frame, in the same run;
+//     for screenshots (as headless sessions do) and drawing every frame, on each backend, in
+//     the same run, with the process's CPU time per frame beside it. Drawing every frame on
+//     GLES waits for each frame to be drawn, as a window's swap does: an offscreen GL view
+//     waits for one frame in 30 only, and a tiled software driver (llvmpipe) then never
+//     rasterises most of the others, since each frame's opaque backdrop covers every tile the
+//     frame before left pending (a draw-every-frame figure of 1.2 to 1.9 ms a frame, against
+//     the 8 to 15 ms of the frame benchmarks, which wait for every frame);
 //   - start-up of a game to its first intro frame: from the surface-created entry to the
 //     first frame drawn after the loading screen's cross-fade, with the game's scene running;
 //     how many pictures were loaded (named) by then, how many of them were decoded to be
 //     shown, and their pixels in millions.
 // New games join the tables when they add their row to the catalogue.
+#include "RenderBackends.h"
 #include "games/GameCatalogue.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
 #include "harness/NodeQueries.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/View.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -49,10 +58,22 @@ GameLayer& runToTheIntro(GameHarness& game) {
     std::abort();
 }
 
-void gameSecondsPerWallSecond(benchmark::State& state, int number, bool drawEveryFrame) {
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void gameSecondsPerWallSecond(benchmark::State& state, int number, bool drawEveryFrame,
+                              engine::Backend backend) {
     GameHarness game;
+    game.useBackend(backend);
     game.setDrawEveryFrame(drawEveryFrame);
     game.start(number, 1280, 800);
+    if (game.engine().sharedView().backend() != backend) {
+        state.SkipWithError("no GL context: the frames would be drawn in software");
+        return;
+    }
     GameLayer& layer = runToTheIntro(game);
     layer.onStartGameSelected();
     layer.onLevelSelect(1);
@@ -61,13 +82,20 @@ void gameSecondsPerWallSecond(benchmark::State& state, int number, bool drawEver
     constexpr int kFramesPerIteration = 60;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
-        game.frames(kFramesPerIteration);
+        for (int frame = 0; frame < kFramesPerIteration; ++frame) {
+            game.frames(1);
+            if (drawEveryFrame) {
+                benchsupport::finishDrawing(backend);
+            }
+        }
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double gameSeconds =
-        static_cast<double>(state.iterations()) * kFramesPerIteration * GameHarness::kFrameStep;
-    state.counters["game_s_per_wall_s"] = gameSeconds / wall;
+    const double frames = static_cast<double>(state.iterations()) * kFramesPerIteration;
+    state.counters["game_s_per_wall_s"] = frames * GameHarness::kFrameStep / wall;
+    // The driver's own threads included.
+    state.counters["cpu_ms_per_frame"] = (processCpuSeconds() - cpuStart) * 1e3 / frames;
 }
 
 void startupToTheFirstIntroFrame(benchmark::State& state, int number) {
@@ -97,12 +125,16 @@ int main(int argc, char** argv) {
         }
         const std::string game = std::to_string(number);
         for (const bool everyFrame : {false, true}) {
-            benchmark::RegisterBenchmark(("gameSecondsPerWallSecond/game:" + game +
-                                          (everyFrame ? "/drawEveryFrame" : "/drawForShots"))
-                                             .c_str(),
-                                         gameSecondsPerWallSecond, number, everyFrame)
-                ->Unit(benchmark::kMillisecond)
-                ->MinTime(2.0);
+            for (const engine::Backend backend :
+                 {engine::Backend::Software, engine::Backend::Gles}) {
+                benchmark::RegisterBenchmark(("gameSecondsPerWallSecond/game:" + game +
+                                              (everyFrame ? "/drawEveryFrame/" : "/drawForShots/") +
+                                              engine::nameOf(backend))
+                                                 .c_str(),
+                                             gameSecondsPerWallSecond, number, everyFrame, backend)
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(2.0);
+            }
         }
         benchmark::RegisterBenchmark(("startupToTheFirstIntroFrame/game:" + game).c_str(),
                                      startupToTheFirstIntroFrame, number)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,9 +29,10 @@ struct EngineConfig {
     std::string assetRoot = ".";
     // Draw into an offscreen target instead of a window.
     bool headless = true;
-    // OpenGL ES 2 wherever a context can be had (the host's current one first), else SDL's
-    // software renderer; or the software renderer alone.
-    Backend backend = Backend::Gles;
+    // The renderer asked for by name: GLES wherever a context can be had (the host's current
+    // one first), else SDL's software renderer; or the software renderer alone. None (the
+    // default) takes GLES unless the GL driver is a software rasterizer (View::create).
+    std::optional<Backend> backend;
     // Seconds per frame; 0 uses the real clock.
     double fixedStep = 1.0 / 60.0;
     std::uint32_t seed = 1;

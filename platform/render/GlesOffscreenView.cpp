@@ -76,7 +76,6 @@ std::unique_ptr<GlesOffscreenView> GlesOffscreenView::open(std::string& whyNot) 
         whyNot = eglFailure("making an OpenGL ES 2 context");
         return nullptr;
     }
-    logBackendInUse("OpenGL ES 2 offscreen", "EGL pixel buffer, " + GlesRenderer::driverName());
     return view;
 }
 

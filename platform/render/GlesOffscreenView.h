@@ -14,7 +14,8 @@ namespace engine {
 // frame size. For tests, benchmarks and headless runs.
 class GlesOffscreenView final : public View {
   public:
-    // Null, with the reason in `whyNot`, when no such context can be made.
+    // Null, with the reason in `whyNot`, when no such context can be made. The context is
+    // current on return, so that its driver can be asked its name.
     [[nodiscard]] static std::unique_ptr<GlesOffscreenView> open(std::string& whyNot);
     GlesOffscreenView(const GlesOffscreenView&) = delete;
     GlesOffscreenView& operator=(const GlesOffscreenView&) = delete;

@@ -110,7 +110,7 @@ void GlesRenderer::detach() {
 
 void GlesRenderer::abandonContext() {
     batch_.clear();
-    uploads_.clear();
+    uploads_.forgetAll();
     program_.abandon();
     vertexBuffer_ = 0;
     whiteTexture_ = 0;
@@ -222,7 +222,7 @@ void GlesRenderer::endFrame() {
     }
     flush();
     lastFrameDrawCalls_ = drawCalls_;
-    forgetDeadUploads();
+    uploads_.releaseDead();
     if (frameFramebuffer_ != 0) {
         copyFrameToBoundFramebuffer();
     }
@@ -292,27 +292,15 @@ bool GlesRenderer::saveScreenshot(const std::string& pngPath) {
 
 void GlesRenderer::invalidateTextures() {
     flush();
-    for (auto& [texture, upload] : uploads_) {
-        glDeleteTextures(1, &upload.name);
-    }
-    uploads_.clear();
+    uploads_.releaseAll();
 }
 
 const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
     if (texture.isEmpty()) {
         return nullptr;
     }
-    auto found = uploads_.find(&texture);
-    if (found != uploads_.end()) {
-        Upload& upload = found->second;
-        // An expired token means the address now belongs to another texture.
-        if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
-            return &upload;
-        }
-        // The pending batch may still name the old upload.
-        flush();
-        glDeleteTextures(1, &upload.name);
-        uploads_.erase(found);
+    if (const Upload* upload = uploads_.find(texture, [this] { flush(); })) {
+        return upload;
     }
     // Decoded here on first use; null when the file can no longer be decoded (reported once).
     SDL_Surface* surface = texture.surface();
@@ -343,13 +331,12 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
         logTagged("engine", "cannot upload picture %s", texture.path().c_str());
         return nullptr;
     }
-    const auto [entry, inserted] =
-        uploads_.emplace(&texture, Upload{texture.lifetime(), texture.generation(), name, opaque,
-                                          visible, hasTransparentMargins});
+    const Upload& upload =
+        uploads_.add(texture, Upload{name, opaque, visible, hasTransparentMargins});
     // The GL copy is the one kept; a picture read from a file is decoded again from it after a
     // context loss.
     texture.releasePixels();
-    return &entry->second;
+    return &upload;
 }
 
 bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int width, int height,
@@ -407,16 +394,6 @@ GLuint GlesRenderer::createTexture(int width, int height, const void* rgbaPixels
         return 0;
     }
     return name;
-}
-
-void GlesRenderer::forgetDeadUploads() {
-    std::erase_if(uploads_, [](auto& entry) {
-        if (!entry.second.lifetime.expired()) {
-            return false;
-        }
-        glDeleteTextures(1, &entry.second.name);
-        return true;
-    });
 }
 
 void GlesRenderer::batchFor(GLuint texture, const Blend& blend) {

@@ -3,12 +3,12 @@
 #include "platform/render/GlesProgram.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureBoxClip.h"
+#include "platform/render/UploadCache.h"
 
 #include <GLES2/gl2.h>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -69,8 +69,6 @@ class GlesRenderer final : public Renderer {
         friend bool operator==(const Blend&, const Blend&) = default;
     };
     struct Upload {
-        std::weak_ptr<const void> lifetime;
-        unsigned generation = 0;
         GLuint name = 0;
         // Every pixel is opaque, so drawing it at full opacity may skip blending.
         bool opaque = false;
@@ -93,7 +91,6 @@ class GlesRenderer final : public Renderer {
     [[nodiscard]] static GLuint createTexture(int width, int height, const void* rgbaPixels);
     [[nodiscard]] bool createFrameTexture();
     void deleteFrameTexture();
-    void forgetDeadUploads();
     void copyFrameToBoundFramebuffer();
     void batchFor(GLuint texture, const Blend& blend);
     void append(const Vertex* vertices, std::size_t count);
@@ -110,7 +107,7 @@ class GlesRenderer final : public Renderer {
     GLint boundFramebuffer_ = 0;
     GLuint frameFramebuffer_ = 0;
     GLuint frameTexture_ = 0;
-    std::unordered_map<const Texture*, Upload> uploads_;
+    UploadCache<Upload> uploads_{[](const Upload& upload) { glDeleteTextures(1, &upload.name); }};
 
     std::vector<GlVertex> batch_;
     std::vector<Vertex> clipped_;

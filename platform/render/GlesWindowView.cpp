@@ -26,7 +26,6 @@ std::unique_ptr<GlesWindowView> GlesWindowView::open(std::string& whyNot) {
         whyNot = std::string("no OpenGL ES 2 context for a window: ") + SDL_GetError();
         return nullptr;
     }
-    logBackendInUse("OpenGL ES 2 in a window", GlesRenderer::driverName());
     return view;
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 class GlesWindowView final : public View {
   public:
     // Null, with the reason in `whyNot`, when there is no display or no GL ES context for a
-    // window on it.
+    // window on it. The context is current on return, so that its driver can be asked its name.
     [[nodiscard]] static std::unique_ptr<GlesWindowView> open(std::string& whyNot);
     GlesWindowView(const GlesWindowView&) = delete;
     GlesWindowView& operator=(const GlesWindowView&) = delete;

@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 
-#include <cmath>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
 #else
@@ -34,12 +33,11 @@ HostContextView::HostContextView() {
 }
 
 void HostContextView::setFrameSize(Size size) {
-    if (size.width < 1 || size.height < 1) {
-        logTagged("engine", "ignoring frame size %g x %g", static_cast<double>(size.width),
-                  static_cast<double>(size.height));
+    const std::optional<FramePixels> wanted = framePixels(size);
+    if (!wanted) {
         return;
     }
-    size_ = {std::round(size.width), std::round(size.height)};
+    size_ = wanted->size();
     if (renderer_.isAttached() && currentContext() == context_) {
         renderer_.resize(size_);
         return;

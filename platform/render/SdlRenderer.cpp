@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderer.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/UprightRectangle.h"
 #include "platform/resources/Texture.h"
 
 #include <SDL_image.h>
@@ -56,59 +57,6 @@ SDL_BlendMode sdlBlendMode(BlendFunc function) {
     const SDL_BlendFactor destination = sdlFactor(function.destination);
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
                                       destination, SDL_BLENDOPERATION_ADD);
-}
-
-// The bounds, in window coordinates, of an upright rectangle that two triangles cover exactly.
-struct UprightRectangle {
-    float left;
-    float bottom;
-    float right;
-    float top;
-};
-
-std::optional<UprightRectangle> uprightRectangleOf(const Vertex* vertices, std::size_t count) {
-    if (count != 6) {
-        return std::nullopt;
-    }
-    UprightRectangle bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
-                            vertices[0].position.y};
-    for (std::size_t i = 1; i < count; ++i) {
-        bounds.left = std::min(bounds.left, vertices[i].position.x);
-        bounds.right = std::max(bounds.right, vertices[i].position.x);
-        bounds.bottom = std::min(bounds.bottom, vertices[i].position.y);
-        bounds.top = std::max(bounds.top, vertices[i].position.y);
-    }
-    double coveredArea = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 p = vertices[i].position;
-        if ((p.x != bounds.left && p.x != bounds.right) ||
-            (p.y != bounds.bottom && p.y != bounds.top)) {
-            return std::nullopt;
-        }
-        if (i % 3 == 2) {
-            const Vec2 a = vertices[i - 2].position;
-            const Vec2 b = vertices[i - 1].position;
-            coveredArea += std::abs(static_cast<double>((b.x - a.x) * (p.y - a.y) -
-                                                        (p.x - a.x) * (b.y - a.y))) /
-                           2;
-        }
-    }
-    const double area = static_cast<double>(bounds.right - bounds.left) *
-                        static_cast<double>(bounds.top - bounds.bottom);
-    if (area <= 0 || coveredArea != area) {
-        return std::nullopt;
-    }
-    return bounds;
-}
-
-// The texel edge `coordinate` (0..1 over a side of `side` texels) falls on, if it falls on one.
-std::optional<int> texelEdgeOf(float coordinate, int side) {
-    const float texels = coordinate * static_cast<float>(side);
-    const long edge = std::lround(texels);
-    if (std::abs(texels - static_cast<float>(edge)) > 1e-3F || edge < 0 || edge > side) {
-        return std::nullopt;
-    }
-    return static_cast<int>(edge);
 }
 
 } // namespace
@@ -212,11 +160,107 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, std::s
     if (untinted && copyIfTurnedQuarter(*upload, vertices, count, blendMode)) {
         return;
     }
+    if (copyIfUpright(*upload, vertices, count, blendMode)) {
+        return;
+    }
     batchFor(upload->texture, blendMode);
+    Vertex resplit[6];
+    if (splitForSdl(vertices, count, resplit)) {
+        vertices = resplit;
+    }
     const int longestSide = std::max(texture->width(), texture->height());
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         appendTexturedTriangle(vertices[i], vertices[i + 1], vertices[i + 2], longestSide);
     }
+}
+
+bool SdlRenderer::splitForSdl(const Vertex* vertices, std::size_t count, Vertex (&split)[6]) {
+    // SDL's software renderer copies two triangles that make an upright rectangle, split along
+    // the diagonal through its top-left corner, as one block from the corners' texture points:
+    // right for a picture that lies along the screen's axes, wrong for a turned one, which is
+    // therefore split along the other diagonal so that its triangles are walked.
+    const auto rectangle = texturedRectangleOf(vertices, count);
+    if (accelerated_ || !rectangle) {
+        return false;
+    }
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = rectangle->corners;
+    if (rectangle->followsAxes()) {
+        split[0] = topLeft, split[1] = topRight, split[2] = bottomRight;
+        split[3] = topLeft, split[4] = bottomRight, split[5] = bottomLeft;
+    } else {
+        split[0] = topRight, split[1] = bottomRight, split[2] = bottomLeft;
+        split[3] = topRight, split[4] = bottomLeft, split[5] = topLeft;
+    }
+    return true;
+}
+
+bool SdlRenderer::copyIfUpright(const Upload& upload, const Vertex* vertices, std::size_t count,
+                                SDL_BlendMode blendMode) {
+    // A hardware renderer draws the triangles as fast, and may filter the texture.
+    if (accelerated_) {
+        return false;
+    }
+    const auto rectangle = texturedRectangleOf(vertices, count);
+    if (!rectangle || !rectangle->followsAxes() ||
+        std::any_of(vertices, vertices + count,
+                    [&](const Vertex& vertex) { return vertex.color != vertices[0].color; })) {
+        return false;
+    }
+    // The cell must lie on whole texels within the texture: SDL copies whole texels.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(upload.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const Vec2 topLeft = rectangle->topLeft;
+    const Vec2 bottomRight = rectangle->bottomRight;
+    const auto left = texelEdgeOf(std::min(topLeft.x, bottomRight.x), textureWidth);
+    const auto right = texelEdgeOf(std::max(topLeft.x, bottomRight.x), textureWidth);
+    const auto top = texelEdgeOf(std::min(topLeft.y, bottomRight.y), textureHeight);
+    const auto bottom = texelEdgeOf(std::max(topLeft.y, bottomRight.y), textureHeight);
+    if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) {
+        return false;
+    }
+    const SDL_Rect cell{*left, *top, *right - *left, *bottom - *top};
+    // The pixels whose centres the rectangle covers, as GL fills it.
+    const auto firstPixel = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F)); };
+    const UprightRectangle& bounds = rectangle->bounds;
+    const int x = firstPixel(bounds.left);
+    const int y = firstPixel(size_.height - bounds.top);
+    const SDL_Rect destination{x, y, firstPixel(bounds.right) - x,
+                               firstPixel(size_.height - bounds.bottom) - y};
+    if (destination.w <= 0 || destination.h <= 0) {
+        return true;
+    }
+    const int flip = (topLeft.x > bottomRight.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                     (topLeft.y > bottomRight.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    flush();
+    SDL_Texture* source = upload.texture;
+    SDL_Rect sourceCell = cell;
+    // From a copy of the cell at the drawn size and way round, where one is kept: none larger
+    // than two frames, so that a picture drawn huge and mostly off screen costs no memory.
+    const bool asStored = cell.w == destination.w && cell.h == destination.h && flip == 0;
+    const double area = static_cast<double>(destination.w) * destination.h;
+    if (!asStored && area <= 2.0 * static_cast<double>(size_.width * size_.height)) {
+        const ScaledCopyCache::Key key{upload.serial, cell, destination.w, destination.h,
+                                       static_cast<SDL_RendererFlip>(flip)};
+        if (SDL_Texture* copy = scaledCopies_.find(target_, upload.texture, key)) {
+            source = copy;
+            sourceCell = {0, 0, destination.w, destination.h};
+        }
+    }
+    const Color4 color = vertices[0].color;
+    SDL_SetTextureBlendMode(source, blendMode);
+    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source, color.a);
+    const bool drawnAsIs = source != upload.texture || flip == 0;
+    const bool queued = drawnAsIs
+                            ? SDL_RenderCopy(target_, source, &sourceCell, &destination) == 0
+                            : SDL_RenderCopyEx(target_, source, &sourceCell, &destination, 0,
+                                               nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+    // The copy took the tint with it; the triangles of other drawings carry their own.
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    // Should SDL refuse the copy, the triangles are walked instead.
+    return queued;
 }
 
 void SdlRenderer::appendTriangles(const Vertex* vertices, std::size_t count) {
@@ -341,7 +385,8 @@ void SdlRenderer::endFrame() {
     }
     settleClear(false);
     flush();
-    forgetDeadUploads();
+    uploads_.releaseDead();
+    scaledCopies_.endFrame();
     if (!presentsToWindow_) {
         SDL_RenderFlush(target_);
         return;
@@ -387,27 +432,16 @@ bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
 
 void SdlRenderer::invalidateTextures() {
     flush();
-    for (auto& [texture, upload] : uploads_) {
-        SDL_DestroyTexture(upload.texture);
-    }
-    uploads_.clear();
+    scaledCopies_.clear();
+    uploads_.releaseAll();
 }
 
 const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
     if (texture.isEmpty()) {
         return nullptr;
     }
-    auto found = uploads_.find(&texture);
-    if (found != uploads_.end()) {
-        Upload& upload = found->second;
-        // An expired token means the address now belongs to another texture.
-        if (!upload.lifetime.expired() && upload.generation == texture.generation()) {
-            return &upload;
-        }
-        // The pending batch may still name the old upload.
-        flush();
-        SDL_DestroyTexture(upload.texture);
-        uploads_.erase(found);
+    if (const Upload* upload = uploads_.find(texture, [this] { flush(); })) {
+        return upload;
     }
     // Decoded here on first use; null when the file can no longer be decoded (reported once).
     const SDL_Surface* pixels = texture.surface();
@@ -421,12 +455,12 @@ const SdlRenderer::Upload* SdlRenderer::uploadOf(Texture& texture) {
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, accelerated_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const auto [entry, inserted] = uploads_.emplace(
-        &texture, Upload{texture.lifetime(), texture.generation(), uploaded, isOpaque(*pixels)});
+    const Upload& upload =
+        uploads_.add(texture, Upload{uploaded, isOpaque(*pixels), ++uploadsMade_});
     // The renderer's copy is the one kept; a picture read from a file is decoded again from it
     // after a context loss.
     texture.releasePixels();
-    return &entry->second;
+    return &upload;
 }
 
 bool SdlRenderer::isOpaque(const SDL_Surface& pixels) {
@@ -462,16 +496,6 @@ SDL_Texture* SdlRenderer::createTexture(const SDL_Surface& pixels) {
     return uploaded;
 }
 
-void SdlRenderer::forgetDeadUploads() {
-    std::erase_if(uploads_, [](const auto& entry) {
-        if (!entry.second.lifetime.expired()) {
-            return false;
-        }
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
-}
-
 bool SdlRenderer::fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
                                          SDL_BlendMode blendMode) {
     const auto bounds = uprightRectangleOf(vertices, count);
@@ -502,32 +526,17 @@ bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertic
     if (accelerated_) {
         return false;
     }
-    const auto bounds = uprightRectangleOf(vertices, count);
+    const auto rectangle = texturedRectangleOf(vertices, count);
     const auto whole = [](float coordinate) { return std::floor(coordinate) == coordinate; };
-    if (!bounds || !whole(bounds->left) || !whole(bounds->right) || !whole(bounds->bottom) ||
-        !whole(bounds->top)) {
-        return false;
-    }
-    // The texture point at each corner of the rectangle, the same for every vertex there.
-    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
-    std::optional<Vec2> at[4];
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vertex& vertex = vertices[i];
-        const int corner = (vertex.position.y == bounds->top ? 0 : 2) +
-                           (vertex.position.x == bounds->left ? 0 : 1);
-        if (at[corner] && *at[corner] != vertex.texCoord) {
-            return false;
-        }
-        at[corner] = vertex.texCoord;
-    }
-    if (!at[TopLeft] || !at[TopRight] || !at[BottomLeft] || !at[BottomRight]) {
+    if (!rectangle || !whole(rectangle->bounds.left) || !whole(rectangle->bounds.right) ||
+        !whole(rectangle->bounds.bottom) || !whole(rectangle->bounds.top)) {
         return false;
     }
     // Turned a quarter: u changes down the rectangle only, v across it only.
-    const Vec2 topLeft = *at[TopLeft];
-    const Vec2 topRight = *at[TopRight];
-    const Vec2 bottomLeft = *at[BottomLeft];
-    const Vec2 bottomRight = *at[BottomRight];
+    const Vec2 topLeft = rectangle->topLeft;
+    const Vec2 topRight = rectangle->topRight;
+    const Vec2 bottomLeft = rectangle->bottomLeft;
+    const Vec2 bottomRight = rectangle->bottomRight;
     if (topLeft.x != topRight.x || bottomLeft.x != bottomRight.x || topLeft.y != bottomLeft.y ||
         topRight.y != bottomRight.y || topLeft.x == bottomLeft.x || topLeft.y == topRight.y) {
         return false;
@@ -550,10 +559,11 @@ bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertic
     // cell, before turning) when its rows then run the other way.
     const bool turnedBack = topLeft.x > bottomLeft.x;
     const bool mirrored = turnedBack == (topLeft.y > topRight.y);
-    const float x = bounds->left;
-    const float y = size_.height - bounds->top;
-    const float width = bounds->right - bounds->left;
-    const float height = bounds->top - bounds->bottom;
+    const UprightRectangle& bounds = rectangle->bounds;
+    const float x = bounds.left;
+    const float y = size_.height - bounds.top;
+    const float width = bounds.right - bounds.left;
+    const float height = bounds.top - bounds.bottom;
     const SDL_FRect destination = turnedBack ? SDL_FRect{x, y + height, height, width}
                                              : SDL_FRect{x + width, y, height, width};
     const SDL_FPoint pivot{0, 0};

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/render/Renderer.h"
+#include "platform/render/ScaledCopyCache.h"
+#include "platform/render/UploadCache.h"
 
 #include <SDL.h>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -13,11 +13,13 @@ namespace engine {
 // into a surface). Consecutive triangles with the same texture and blending go to SDL as one
 // batch; pictures are uploaded when first drawn and again when their pixels change.
 //
-// In software, two kinds of work that leave the pixels as they are are skipped or shortened:
-// the clear of a frame whose first drawing is an opaque, untinted picture (or an opaque colour)
-// over the whole window, and the triangle walk of a picture turned a quarter (a frame stored
-// turned in its atlas, or a node turned by 90 degrees) on whole pixels, which SDL copies as a
-// block instead.
+// In software, work that leaves the pixels as they are is skipped or shortened: the clear of a
+// frame whose first drawing is an opaque, untinted picture (or an opaque colour) over the whole
+// window; the triangle walk of an upright picture (mirrored or not), which SDL copies as a
+// block instead, from a copy of the cell at the drawn size where the picture is scaled or
+// mirrored (SDL blits a picture at its own size far faster); and the walk of a picture turned a
+// quarter (a frame stored turned in its atlas, or a node turned by 90 degrees) on whole pixels,
+// which SDL also copies as a block.
 class SdlRenderer final : public Renderer {
   public:
     SdlRenderer() = default;
@@ -43,11 +45,11 @@ class SdlRenderer final : public Renderer {
 
   private:
     struct Upload {
-        std::weak_ptr<const void> lifetime;
-        unsigned generation = 0;
         SDL_Texture* texture = nullptr;
         // Every pixel is opaque, so untinted opaque drawing may skip blending.
         bool opaque = false;
+        // Numbers the upload for its scaled copies.
+        unsigned serial = 0;
     };
 
     [[nodiscard]] const Upload* uploadOf(Texture& texture);
@@ -63,11 +65,20 @@ class SdlRenderer final : public Renderer {
     // screen axes. False, with nothing drawn, for any other drawing or when SDL refuses.
     [[nodiscard]] bool copyIfTurnedQuarter(const Upload& upload, const Vertex* vertices,
                                            std::size_t count, SDL_BlendMode blendMode);
+    // Copies an upright picture, mirrored or not, as a block: six vertices of an upright
+    // rectangle of one colour whose texture axes run along the screen's, on whole texels. Drawn
+    // at another size or mirrored, from a copy of the cell made at that size where one is kept
+    // (ScaledCopyCache). False, with nothing drawn, for any other drawing or when SDL refuses.
+    [[nodiscard]] bool copyIfUpright(const Upload& upload, const Vertex* vertices,
+                                     std::size_t count, SDL_BlendMode blendMode);
+    // Six vertices of an upright rectangle, split again for SDL's triangle drawing: along the
+    // diagonal through the top-left corner where the picture lies along the screen's axes,
+    // else along the other. False where the vertices make no such rectangle.
+    [[nodiscard]] bool splitForSdl(const Vertex* vertices, std::size_t count, Vertex (&split)[6]);
     void appendTriangles(const Vertex* vertices, std::size_t count);
     // Appends one textured triangle, in pieces where SDL's software path could not walk it
     // whole; `textureSide` is the texture's longer side in pixels.
     void appendTexturedTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int textureSide);
-    void forgetDeadUploads();
     // Fills two triangles that make one upright rectangle of one colour directly: SDL's
     // software renderer would fill it anyway, but always with source-alpha blending.
     [[nodiscard]] bool fillIfUprightRectangle(const Vertex* vertices, std::size_t count,
@@ -83,7 +94,9 @@ class SdlRenderer final : public Renderer {
     bool presentsToWindow_ = false;
     bool accelerated_ = false;
     Size size_;
-    std::unordered_map<const Texture*, Upload> uploads_;
+    unsigned uploadsMade_ = 0;
+    ScaledCopyCache scaledCopies_;
+    UploadCache<Upload> uploads_{[](const Upload& upload) { SDL_DestroyTexture(upload.texture); }};
 
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;

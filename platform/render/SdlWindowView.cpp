@@ -7,13 +7,16 @@
 
 namespace engine {
 
-std::unique_ptr<SdlWindowView> SdlWindowView::open(const std::string& whyNotGles) {
+std::unique_ptr<SdlWindowView> SdlWindowView::open(const std::string& whyNotGles,
+                                                   bool softwareOnly) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logTagged("engine", "no display for a window (%s)", SDL_GetError());
         return nullptr;
     }
-    logBackendInUse("SDL's renderer in a window", whyNotGles);
-    return std::unique_ptr<SdlWindowView>(new SdlWindowView());
+    logBackendInUse(softwareOnly ? "the software renderer in a window"
+                                 : "SDL's renderer in a window",
+                    whyNotGles);
+    return std::unique_ptr<SdlWindowView>(new SdlWindowView(softwareOnly));
 }
 
 SdlWindowView::~SdlWindowView() {
@@ -56,10 +59,15 @@ void SdlWindowView::recreateContext() {
 }
 
 void SdlWindowView::attachRenderer() {
-    SDL_Renderer* target =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* target = nullptr;
+    if (!softwareOnly_) {
+        target =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!target) {
+            logTagged("engine", "no hardware renderer (%s): drawing in software", SDL_GetError());
+        }
+    }
     if (!target) {
-        logTagged("engine", "no hardware renderer (%s): drawing in software", SDL_GetError());
         target = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!target) {

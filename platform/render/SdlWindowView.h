@@ -12,12 +12,15 @@ struct SDL_Window;
 namespace engine {
 
 // The desktop software backend: a resizable SDL window drawn by SDL's renderer (a hardware one
-// when there is one).
+// when there is one and the GL driver is no software rasterizer).
 class SdlWindowView final : public View {
   public:
     // Null (and a log line) when there is no display to open a window on. `whyNotGles` is
-    // said in the log line naming the backend.
-    [[nodiscard]] static std::unique_ptr<SdlWindowView> open(const std::string& whyNotGles);
+    // said in the log line naming the backend. With `softwareOnly` SDL's software renderer
+    // draws even where a hardware one could be made (one would draw through a GL driver that
+    // is itself a software rasterizer).
+    [[nodiscard]] static std::unique_ptr<SdlWindowView> open(const std::string& whyNotGles,
+                                                             bool softwareOnly);
     SdlWindowView(const SdlWindowView&) = delete;
     SdlWindowView& operator=(const SdlWindowView&) = delete;
     ~SdlWindowView() override;
@@ -32,9 +35,10 @@ class SdlWindowView final : public View {
     [[nodiscard]] std::optional<WindowEvent> pollEvent() override;
 
   private:
-    SdlWindowView() = default;
+    explicit SdlWindowView(bool softwareOnly) : softwareOnly_(softwareOnly) {}
     void attachRenderer();
 
+    bool softwareOnly_;
     Size size_;
     SDL_Window* window_ = nullptr;
     // Detached by the destructor before the drawing target it uses goes.

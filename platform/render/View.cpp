@@ -13,28 +13,40 @@
 
 namespace engine {
 
-std::unique_ptr<View> View::create(bool headless, Backend wanted) {
-    const bool gles = wanted == Backend::Gles;
+std::unique_ptr<View> View::create(bool headless, std::optional<Backend> wanted) {
+    const bool gles = wanted != Backend::Software;
+    // A device's own context is always drawn into: the host made it for us.
     if (gles && HostContextView::hasCurrentContext()) {
         return std::make_unique<HostContextView>();
     }
     std::string whyNotGles = "the software renderer was asked for";
+    // Set once a context of ours showed that the GL driver is a software rasterizer.
+    bool rasterizerDriver = false;
     if (!headless) {
         if (gles) {
             if (auto window = GlesWindowView::open(whyNotGles)) {
-                return window;
+                const std::string driver = GlesRenderer::driverName();
+                if (backendThrough(wanted, driver, whyNotGles) == Backend::Gles) {
+                    logBackendInUse("OpenGL ES 2 in a window", driver);
+                    return window;
+                }
+                rasterizerDriver = true;
             }
         }
-        if (auto window = SdlWindowView::open(whyNotGles)) {
+        if (auto window = SdlWindowView::open(whyNotGles, rasterizerDriver)) {
             return window;
         }
         logTagged("engine", "drawing offscreen instead of in a window");
     }
 #ifndef __EMSCRIPTEN__
     // A browser has no surfaceless EGL: its drawing is the page's context, found above.
-    if (gles) {
+    if (gles && !rasterizerDriver) {
         if (auto offscreen = GlesOffscreenView::open(whyNotGles)) {
-            return offscreen;
+            const std::string driver = GlesRenderer::driverName();
+            if (backendThrough(wanted, driver, whyNotGles) == Backend::Gles) {
+                logBackendInUse("OpenGL ES 2 offscreen", "EGL pixel buffer, " + driver);
+                return offscreen;
+            }
         }
     }
 #endif

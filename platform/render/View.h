@@ -34,16 +34,18 @@ struct WindowEvent {
 
 // The GL view: where frames go. On a device, the GL context the host made current; on the
 // desktop a window, or an offscreen target of the same size when headless. Each is drawn by
-// OpenGL ES 2 where a context can be had, else by SDL's software renderer. The drawing
-// target is created when the frame size is first set.
+// OpenGL ES 2 where a context can be had on a GPU's driver, else by SDL's software renderer.
+// The drawing target is created when the frame size is first set.
 class View {
   public:
-    // The view a library start gets, chosen in this order: with `wanted` GLES and a GL
-    // context current on this thread, that context (the host's: no window is made); else a
-    // window (headless false) or an offscreen target, drawn by GLES when `wanted` and a
-    // context can be made, else in software. Without a display to open a window on, the view
-    // is an offscreen one (and says so through isHeadless). One log line names what draws.
-    [[nodiscard]] static std::unique_ptr<View> create(bool headless, Backend wanted);
+    // The view a library start gets, chosen in this order: unless the software renderer is
+    // `wanted`, a GL context current on this thread (the host's: no window is made); else a
+    // window (headless false) or an offscreen target, drawn by GLES where a context can be
+    // made and GLES is `wanted` by name or the context's driver is a GPU's (see
+    // backendThrough), else in software. Without a display to open a window on, the view is
+    // an offscreen one (and says so through isHeadless). One log line names what draws and
+    // why.
+    [[nodiscard]] static std::unique_ptr<View> create(bool headless, std::optional<Backend> wanted);
     virtual ~View();
 
     // Creates the drawing target at `size` pixels, or re-creates it when the size changed.

@@ -139,9 +139,11 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRende
     const std::optional<engine::Backend> backend =
         text ? engine::backendNamed(*text) : std::nullopt;
     if (!backend) {
+        const std::optional<engine::Backend> kept =
+            LibraryContext::instance().engineConfig().backend;
         engine::logTagged("engine", "unknown renderer \"%s\": keeping %s",
                           text ? text->c_str() : "null",
-                          engine::nameOf(LibraryContext::instance().engineConfig().backend));
+                          kept ? engine::nameOf(*kept) : "the default");
         return;
     }
     LibraryContext::instance().engineConfig().backend = *backend;

@@ -49,8 +49,9 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
 // draws every frame).
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
     JNIEnv* env, jclass type, jboolean every);
-// The backend: "gles" (the default: OpenGL ES 2 where a context can be had, else software) or
-// "software"; any other word is refused with a log line and changes nothing.
+// The backend asked for by name: "gles" (OpenGL ES 2 where a context can be had, else software)
+// or "software"; any other word is refused with a log line and changes nothing. Without a
+// call, GLES draws unless the GL driver is a software rasterizer (then the software renderer).
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(JNIEnv* env,
                                                                                     jclass type,
                                                                                     jstring name);

@@ -127,7 +127,8 @@ void PolylineNode::draw(Renderer&) {
     gl::resetLineState();
 }
 
-EngineScope::EngineScope(Size frameSize, bool audioOutput, bool headless, Backend backend)
+EngineScope::EngineScope(Size frameSize, bool audioOutput, bool headless,
+                         std::optional<Backend> backend)
     : capture_([this](const std::string&, const std::string& line) { lines_.push_back(line); },
                true) {
     EngineConfig config;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,12 @@ class PolylineNode : public Node {
 };
 
 // Starts an engine (headless unless asked) whose assets resolve in a temporary folder, and records
-// the log. Drawn by the software renderer unless a test names its backend.
+// the log. Drawn by the software renderer unless a test names its backend (none: the engine's
+// own choice).
 class EngineScope {
   public:
     explicit EngineScope(Size frameSize = {320, 200}, bool audioOutput = false,
-                         bool headless = true, Backend backend = Backend::Software);
+                         bool headless = true, std::optional<Backend> backend = Backend::Software);
     EngineScope(const EngineScope&) = delete;
     EngineScope& operator=(const EngineScope&) = delete;
     ~EngineScope();

@@ -1,9 +1,13 @@
 #include "MediaTestSupport.h"
+#include "platform/render/Backend.h"
+#include "platform/render/GlesRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/scene/Sprite.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::testing {
@@ -163,6 +167,31 @@ TEST_P(WindowDrawingTest, TheShownFrameCanStillBeSaved) {
     EXPECT_EQ(again->at(101, 58), red);
     EXPECT_EQ(again->at(118, 51), yellow);
 }
+
+#ifndef WINDOW_TESTS_SOFTWARE_ONLY
+// Without a renderer asked for, the window's GL driver decides: a software rasterizer (the
+// virtual X server's llvmpipe here) gives way to SDL's software renderer in the window.
+TEST(DefaultWindow, IsDrawnInSoftwareWhereTheGlDriverIsASoftwareRasterizer) {
+    std::string driver;
+    {
+        EngineScope gles({320, 200}, false, false, Backend::Gles);
+        ASSERT_EQ(gles.engine().sharedView().backend(), Backend::Gles);
+        driver = GlesRenderer::driverName();
+    }
+    EngineScope scope({320, 200}, false, false, std::nullopt);
+    const View& view = scope.engine().sharedView();
+    EXPECT_FALSE(view.isHeadless());
+    if (!isSoftwareRasterizer(driver)) {
+        EXPECT_EQ(view.backend(), Backend::Gles) << driver;
+        return;
+    }
+    EXPECT_EQ(view.backend(), Backend::Software) << driver;
+    EXPECT_EQ(scope.countLines("drawing with"), 1);
+    EXPECT_EQ(scope.countLines("drawing with the software renderer in a window (the GL driver, " +
+                               driver + ", is a software rasterizer"),
+              1);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Backends, WindowViewTest, ::testing::ValuesIn(windowBackends),
                          backendTestName);

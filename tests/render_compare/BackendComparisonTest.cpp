@@ -30,6 +30,10 @@ constexpr int kChannelTolerance = 6;
 // A missing picture, a wrong colour or blending over an area is far more.
 constexpr int kRimPixelsPer400 = 1;
 
+// The large window: every picture of the games is drawn at twice its size.
+constexpr int kLargeWidth = 2560;
+constexpr int kLargeHeight = 1600;
+
 std::filesystem::path shotPath(const std::string& screen, Backend backend) {
     const std::filesystem::path folder = RENDER_COMPARE_SHOT_DIR;
     std::filesystem::create_directories(folder);
@@ -75,19 +79,20 @@ void tapTheAwaitedDot(GameHarness& game) {
     game.frames(1);
 }
 
-// The dot-to-dot game through its screens, a shot of each; the same seed and fixed step give
-// both backends the same frames.
-void playDotsAndShoot(Backend backend) {
+// The dot-to-dot game through its screens in a window of `width` x `height`, a shot of each
+// (named with `prefix`); the same seed and fixed step give both backends the same frames.
+void playDotsAndShoot(Backend backend, int width = 1280, int height = 800,
+                      const std::string& prefix = "") {
     GameHarness game;
     game.useBackend(backend);
-    game.start(2);
+    game.start(2, width, height);
     ASSERT_EQ(game.engine().sharedView().backend(), backend);
     ASSERT_NO_FATAL_FAILURE(runUntil(
         game, [&] { return dotsLayer(game) != nullptr; }, 3));
     game.seconds(1);
     dotsLayer(game)->onStartGameSelected();
     game.seconds(0.5);
-    shoot(game, "level-selection", backend);
+    shoot(game, prefix + "level-selection", backend);
 
     dotsLayer(game)->onLevelSelect(1);
     game.frames(1);
@@ -95,7 +100,7 @@ void playDotsAndShoot(Backend backend) {
         ASSERT_NO_FATAL_FAILURE(tapTheAwaitedDot(game));
     }
     game.seconds(1.5);
-    shoot(game, "mid-drawing", backend);
+    shoot(game, prefix + "mid-drawing", backend);
 
     for (int i = 7; i < 15; ++i) {
         ASSERT_NO_FATAL_FAILURE(tapTheAwaitedDot(game));
@@ -103,7 +108,7 @@ void playDotsAndShoot(Backend backend) {
     ASSERT_NO_FATAL_FAILURE(runUntil(
         game, [&] { return !game.findByClass("EndScreenLayer").empty(); }, 6));
     game.seconds(1);
-    shoot(game, "end-screen", backend);
+    shoot(game, prefix + "end-screen", backend);
 
     // The context goes and comes back: the loading screen starts the game again, and every
     // picture must be on screen from the new context.
@@ -111,7 +116,7 @@ void playDotsAndShoot(Backend backend) {
     ASSERT_NO_FATAL_FAILURE(runUntil(
         game, [&] { return dotsLayer(game) != nullptr; }, 3));
     game.seconds(1);
-    shoot(game, "after-context-loss", backend);
+    shoot(game, prefix + "after-context-loss", backend);
 }
 
 TEST(BackendComparison, TheDotToDotScreensLookTheSameOnBothBackends) {
@@ -121,6 +126,18 @@ TEST(BackendComparison, TheDotToDotScreensLookTheSameOnBothBackends) {
     EXPECT_TRUE(looksTheSame("mid-drawing"));
     EXPECT_TRUE(looksTheSame("end-screen"));
     EXPECT_TRUE(looksTheSame("after-context-loss"));
+}
+
+// Scaled twice, the software renderer copies the pictures from copies of their cells made at the
+// drawn size.
+TEST(BackendComparison, TheDotToDotScreensLookTheSameOnBothBackendsInALargeWindow) {
+    ASSERT_NO_FATAL_FAILURE(
+        playDotsAndShoot(Backend::Software, kLargeWidth, kLargeHeight, "large-"));
+    ASSERT_NO_FATAL_FAILURE(playDotsAndShoot(Backend::Gles, kLargeWidth, kLargeHeight, "large-"));
+    EXPECT_TRUE(looksTheSame("large-level-selection"));
+    EXPECT_TRUE(looksTheSame("large-mid-drawing"));
+    EXPECT_TRUE(looksTheSame("large-end-screen"));
+    EXPECT_TRUE(looksTheSame("large-after-context-loss"));
 }
 
 TEST(BackendComparison, TheEngineDemoLooksTheSameOnBothBackends) {

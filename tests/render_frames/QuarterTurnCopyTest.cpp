@@ -92,7 +92,22 @@ std::vector<Vertex> trianglesOf(const Drawing& drawing) {
     TriangleRecorder recorder;
     recorder.setModelView({drawing.scale, 0, 0, drawing.scale, drawing.origin.x, drawing.origin.y});
     drawTexturedQuad(recorder, nullptr, quad, drawing.tint);
-    return recorder.triangles;
+    // Split along the diagonal that misses the top-left corner on screen, as the renderer hands
+    // a turned picture to SDL: split through that corner, SDL would copy the rectangle from its
+    // corners' texture points instead of walking it.
+    const std::vector<Vertex>& t = recorder.triangles;
+    const Vertex corners[4] = {t[0], t[1], t[2], t[5]};
+    int topLeft = 0;
+    for (int i = 1; i < 4; ++i) {
+        const Vec2 p = corners[i].position;
+        const Vec2 best = corners[topLeft].position;
+        if (p.x < best.x || (p.x == best.x && p.y > best.y)) {
+            topLeft = i;
+        }
+    }
+    const int a = (topLeft + 1) % 2;
+    return {corners[a], corners[a + 1], corners[a + 2],
+            corners[a], corners[a + 2], corners[(a + 3) % 4]};
 }
 
 // An output surface with SDL's software renderer drawing into it.

@@ -90,7 +90,9 @@ public final class DesktopLauncher {
         GamesRenderer.nativeSetAssetRoot(assets.toAbsolutePath().toString());
         GamesRenderer.nativeSetHeadless(options.headless());
         GamesRenderer.nativeSetDrawEveryFrame(options.drawEveryFrame());
-        GamesRenderer.nativeSetRenderer(options.renderer());
+        if (options.renderer() != null) {
+            GamesRenderer.nativeSetRenderer(options.renderer());
+        }
         GamesRenderer.nativeSetFixedStep(
                 options.headless() ? 1.0 / FrameTiming.FRAMES_PER_SECOND : 0);
         long seed;

@@ -51,8 +51,9 @@ public final class GamesRenderer {
     public static native void nativeSetDrawEveryFrame(boolean every);
 
     /**
-     * What draws: "gles" (the default: OpenGL ES 2 where a context can be had, else the software
-     * renderer) or "software".
+     * What draws, asked for by name: "gles" (OpenGL ES 2 where a context can be had, else the
+     * software renderer) or "software". Without a call, OpenGL ES 2 draws unless the GL driver is
+     * a software rasterizer, where the software renderer draws faster.
      */
     public static native void nativeSetRenderer(String name);
 

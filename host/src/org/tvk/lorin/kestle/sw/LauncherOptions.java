@@ -35,8 +35,9 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                     + " beside the jar's folder)",
             "  --verbose      show every log line, not only the warnings",
             "  --draw-every-frame  headless: draw every frame, not only for a screenshot",
-            "  --renderer R   gles (default: OpenGL ES 2, or the software renderer where no GL"
-                    + " context can be had) or software",
+            "  --renderer R   gles (OpenGL ES 2, or the software renderer where no GL context"
+                    + " can be had) or software; by default OpenGL ES 2 unless the GL driver is"
+                    + " a software rasterizer",
             "  --help         show this text");
 
     /** A command line that cannot run; the message says what is wrong. */
@@ -60,7 +61,8 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
         boolean help = false;
         boolean verbose = false;
         boolean drawEveryFrame = false;
-        String renderer = "gles";
+        // Null: the library chooses by the GL driver.
+        String renderer = null;
         Set<String> seen = new HashSet<>();
         for (int i = 0; i < args.length; i++) {
             String arg = args[i];

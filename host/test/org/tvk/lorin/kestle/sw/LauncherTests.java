@@ -23,23 +23,23 @@ final class LauncherTests {
     private static void goodOptions(Check check) {
         Object[][] cases = {
             {"", new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false,
-                    false, "gles")},
+                    false, null)},
             {"3 --size 640x480 --seed -7 --store p.properties --assets a",
                 new LauncherOptions(3, 640, 480, false, null, Path.of("p.properties"), -7L,
-                        Path.of("a"), false, false, false, "gles")},
+                        Path.of("a"), false, false, false, null)},
             {"--headless --script s.txt 5 --verbose",
                 new LauncherOptions(5, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
-                        true, false, "gles")},
+                        true, false, null)},
             {"--headless --draw-every-frame --script s.txt",
                 new LauncherOptions(2, 1280, 800, true, Path.of("s.txt"), null, null, null, false,
-                        false, true, "gles")},
+                        false, true, null)},
             {"--renderer software",
                 new LauncherOptions(2, 1280, 800, false, null, null, null, null, false, false,
                         false, "software")},
             {"--help", new LauncherOptions(2, 1280, 800, false, null, null, null, null, true,
-                    false, false, "gles")},
+                    false, false, null)},
             {"--size 8192x1", new LauncherOptions(2, 8192, 1, false, null, null, null, null, false,
-                    false, false, "gles")},
+                    false, false, null)},
         };
         for (Object[] c : cases) {
             try {
