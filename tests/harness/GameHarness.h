@@ -64,6 +64,11 @@ class GameHarness {
     // The asset tree the next start() uses (the generated one when empty).
     void useAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
     [[nodiscard]] bool isStarted() const { return started_; }
+    // How many calls into the library this harness has made: starts, shutdowns, frames, input
+    // and context losses. The scene changes only inside one of them (or inside a call a test
+    // makes into a game object itself), so a search of the scene made at the same count still
+    // holds.
+    [[nodiscard]] std::uint64_t libraryCalls() const { return libraryCalls_; }
 
     // --- time -----------------------------------------------------------------------------
     void frames(int count);
@@ -142,6 +147,7 @@ class GameHarness {
     std::vector<std::string> log_;
     std::unique_ptr<engine::LogCapture> capture_;
     bool started_ = false;
+    std::uint64_t libraryCalls_ = 0;
     int game_ = 0;
     int width_ = 0;
     int height_ = 0;
