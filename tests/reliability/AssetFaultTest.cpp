@@ -129,7 +129,6 @@ class LinkedTree {
         fs::rename(root_, moved);
         root_ = moved;
         const fs::path damaged = root_ / file;
-        const std::string original = readAll(source() / file);
         fs::remove(damaged);
         switch (damage) {
         case Damage::Missing:
@@ -137,11 +136,14 @@ class LinkedTree {
         case Damage::Empty:
             writeAll(damaged, "");
             break;
-        case Damage::Truncated:
+        case Damage::Truncated: {
+            const std::string original = readAll(source() / file);
             writeAll(damaged, original.substr(0, original.size() / 2));
             break;
+        }
         case Damage::Garbage: {
-            std::string noise(std::max<std::size_t>(original.size(), 64), '\0');
+            const auto size = static_cast<std::size_t>(fs::file_size(source() / file));
+            std::string noise(std::max<std::size_t>(size, 64), '\0');
             unsigned state = 12345;
             for (char& byte : noise) {
                 state = state * 1103515245U + 12345U;
