@@ -65,9 +65,9 @@ class GameHarness {
     void useAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
     [[nodiscard]] bool isStarted() const { return started_; }
     // How many calls into the library this harness has made: starts, shutdowns, frames, input
-    // and context losses. The scene changes only inside one of them (or inside a call a test
-    // makes into a game object itself), so a search of the scene made at the same count still
-    // holds.
+    // and context losses. Scenes are replaced and nodes freed only inside one of them (or inside
+    // a call a test makes into a game object itself), so what a search of the scene found at
+    // one count is still there at the same count.
     [[nodiscard]] std::uint64_t libraryCalls() const { return libraryCalls_; }
 
     // --- time -----------------------------------------------------------------------------
