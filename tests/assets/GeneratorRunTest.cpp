@@ -25,13 +25,13 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return out;
 }
 
+// The first run is the build's own: it wrote the tree under test with this generator and these
+// manifests (the tree is made again whenever either changes).
 TEST(GeneratorRun, TwoRunsWriteTheSameBytes) {
     const TempFolder temp;
-    const RunResult first = runGenerator(ASSETGEN_MANIFEST_DIR, temp.path() / "first");
     const RunResult second = runGenerator(ASSETGEN_MANIFEST_DIR, temp.path() / "second");
-    ASSERT_EQ(first.exitStatus, 0) << first.errorOutput;
     ASSERT_EQ(second.exitStatus, 0) << second.errorOutput;
-    const auto a = treeContents(temp.path() / "first");
+    const auto a = treeContents(GAMES_ASSET_DIR);
     const auto b = treeContents(temp.path() / "second");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.size(), b.size());
@@ -40,7 +40,7 @@ TEST(GeneratorRun, TwoRunsWriteTheSameBytes) {
         ASSERT_NE(other, b.end()) << name;
         EXPECT_TRUE(bytes == other->second) << name << " differs between runs";
     }
-    EXPECT_EQ(namesIn(temp.path()), (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(namesIn(temp.path()), (std::set<std::string>{"second"}));
 }
 
 // A small manifest with what the shipped one does not use yet: ogg sounds, a JPEG, a trimmed

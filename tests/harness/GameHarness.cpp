@@ -52,6 +52,7 @@ void GameHarness::start(int game, int width, int height, std::uint32_t seed) {
     height_ = height;
     seed_ = seed;
     HostJvm::configureForTests(storePath_.string(), game);
+    ++libraryCalls_;
 
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
@@ -75,6 +76,7 @@ void GameHarness::shutdown() {
     if (!started_) {
         return;
     }
+    ++libraryCalls_;
     LocalFrame frame(HostJvm::env());
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown(HostJvm::env(), nullptr);
     started_ = false;
@@ -88,6 +90,7 @@ void GameHarness::frames(int count) {
     requireStarted("frames");
     JNIEnv* env = HostJvm::env();
     for (int i = 0; i < count; ++i) {
+        ++libraryCalls_;
         LocalFrame frame(env);
         Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender(env, nullptr);
     }
@@ -125,6 +128,7 @@ void GameHarness::touchCancel(int id, engine::Vec2 point) {
 
 void GameHarness::touch(engine::TouchPhase phase, int id, engine::Vec2 point) {
     requireStarted("touch");
+    ++libraryCalls_;
     JNIEnv* env = HostJvm::env();
     LocalFrame frame(env);
     jintArray ids = env->NewIntArray(1);
@@ -156,6 +160,7 @@ void GameHarness::touch(engine::TouchPhase phase, int id, engine::Vec2 point) {
 
 void GameHarness::back() {
     requireStarted("back");
+    ++libraryCalls_;
     LocalFrame frame(HostJvm::env());
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeKeyBack(HostJvm::env(), nullptr);
     drainAutoreleasePool();
@@ -163,6 +168,7 @@ void GameHarness::back() {
 
 void GameHarness::pause() {
     requireStarted("pause");
+    ++libraryCalls_;
     LocalFrame frame(HostJvm::env());
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnPause(HostJvm::env(), nullptr);
     drainAutoreleasePool();
@@ -170,6 +176,7 @@ void GameHarness::pause() {
 
 void GameHarness::resume() {
     requireStarted("resume");
+    ++libraryCalls_;
     LocalFrame frame(HostJvm::env());
     Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume(HostJvm::env(), nullptr);
     drainAutoreleasePool();
@@ -181,6 +188,7 @@ void GameHarness::loseContext() {
 
 void GameHarness::loseContext(int width, int height) {
     requireStarted("loseContext");
+    ++libraryCalls_;
     width_ = width;
     height_ = height;
     LocalFrame frame(HostJvm::env());
@@ -190,6 +198,7 @@ void GameHarness::loseContext(int width, int height) {
 
 void GameHarness::runScene(engine::Scene* scene) {
     requireStarted("runScene");
+    ++libraryCalls_;
     engine().director().replaceScene(scene);
     frames(1);
 }

@@ -65,6 +65,11 @@ class GameHarness {
     // The asset tree the next start() uses (the generated one when empty).
     void useAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
     [[nodiscard]] bool isStarted() const { return started_; }
+    // How many calls into the library this harness has made: starts, shutdowns, frames, input
+    // and context losses. Scenes are replaced and nodes freed only inside one of them (or inside
+    // a call a test makes into a game object itself), so what a search of the scene found at
+    // one count is still there at the same count.
+    [[nodiscard]] std::uint64_t libraryCalls() const { return libraryCalls_; }
 
     // --- time -----------------------------------------------------------------------------
     void frames(int count);
@@ -146,6 +151,7 @@ class GameHarness {
     std::vector<std::string> log_;
     std::unique_ptr<engine::LogCapture> capture_;
     bool started_ = false;
+    std::uint64_t libraryCalls_ = 0;
     int game_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -68,12 +68,15 @@ template <class Layer> class GameTest : public GameTestBase {
     // locked one); forgets the sounds so far.
     void startLevel(int n);
 
-    // The running game layer; a test without one cannot go on.
+    // The running game layer; a test without one cannot go on. Searched once per step of the
+    // library (GameHarness::libraryCalls): the bots ask for it many times in every frame.
     [[nodiscard]] Layer& layer() const;
 
   private:
     int gameId_;
     std::string title_;
+    mutable Layer* foundLayer_ = nullptr;
+    mutable std::uint64_t layerFoundAt_ = 0;
 };
 
 template <class Layer> void GameTest<Layer>::startGame(int width, int height, std::uint32_t seed) {
@@ -95,10 +98,15 @@ template <class Layer> void GameTest<Layer>::startLevel(int n) {
 }
 
 template <class Layer> Layer& GameTest<Layer>::layer() const {
+    if (foundLayer_ != nullptr && layerFoundAt_ == game.libraryCalls()) {
+        return *foundLayer_;
+    }
     auto layers = findAll<Layer>(game.runningScene());
     if (layers.empty()) {
         ADD_FAILURE() << "no layer of " << title_ << " is running";
         std::abort();
     }
-    return *layers.front();
+    foundLayer_ = layers.front();
+    layerFoundAt_ = game.libraryCalls();
+    return *foundLayer_;
 }

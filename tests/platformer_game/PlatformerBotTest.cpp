@@ -34,7 +34,7 @@ class PlatformerBot : public PlatformerTest {
     // Where the lead duck's feet must not be because of monster `index` of the level: its
     // danger area widened by the duck's reach, over the whole stretch that it patrols.
     [[nodiscard]] engine::Rect dangerZone(int index, Care care) const {
-        PlatMonster* m = monsters().at(static_cast<std::size_t>(index));
+        const PlatMonster* m = layer().monsterList()->at(static_cast<std::size_t>(index));
         const std::string family = m->getBasename();
         const bool stationary = family == "26_bird_anim" || family == "28_crokodile_anim";
         const bool sometimes = family == "27_orange_dino_anim" || family == "24_sitting_dino_anim";
@@ -54,7 +54,7 @@ class PlatformerBot : public PlatformerTest {
     }
 
     [[nodiscard]] bool endangered(PlatPoint at, Care care) const {
-        for (int i = 0; i < static_cast<int>(monsters().size()); ++i) {
+        for (int i = 0; i < static_cast<int>(layer().monsterList()->size()); ++i) {
             if (dangerZone(i, care).contains({at.x, at.y})) {
                 return true;
             }

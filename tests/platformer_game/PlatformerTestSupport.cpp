@@ -18,11 +18,8 @@ engine::Vec2 PlatformerTest::duckAt(int index) const {
 }
 
 std::vector<platformer::PlatMonster*> PlatformerTest::monsters() const {
-    std::vector<platformer::PlatMonster*> found;
-    for (platformer::PlatMonster* m : *layer().monsterList()) {
-        found.push_back(m);
-    }
-    return found;
+    const auto& list = *layer().monsterList();
+    return {list.begin(), list.end()};
 }
 
 std::vector<engine::Sprite*> PlatformerTest::coins() const {

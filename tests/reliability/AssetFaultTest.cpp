@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -57,70 +58,92 @@ bool isGameFolder(const std::string& top) {
     return false;
 }
 
-struct AssetCase {
-    int game;
-    std::string file; // relative to the asset root
-    Damage damage;
-};
-
-// Every file of the generated tree that a built game may open, with every damage: what the
-// manifests list, so a new game and its files join by themselves.
-std::vector<AssetCase> allCases() {
-    std::vector<AssetCase> cases;
+// The files of the generated tree that game `game` may open, sorted: what the manifests list
+// outside the other games' folders, so a new game and its files join by themselves.
+std::vector<std::string> filesOf(int game) {
     const fs::path root = GAMES_ASSET_DIR;
     std::error_code error;
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
-        if (entry.is_regular_file()) {
-            files.push_back(fs::relative(entry.path(), root).string());
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::string file = fs::relative(entry.path(), root).string();
+        const std::string top = file.substr(0, file.find('/'));
+        if (!isGameFolder(top) || top == gameFolder(game)) {
+            files.push_back(std::move(file));
         }
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct GameDamage {
+    int game;
+    Damage damage;
+};
+
+// Every built game with every damage.
+std::vector<GameDamage> allCases() {
+    std::vector<GameDamage> cases;
     for (int game = 1; game <= 5; ++game) {
         if (games::sceneFactory(game) == nullptr) {
             continue;
         }
-        for (const std::string& file : files) {
-            const std::string top = file.substr(0, file.find('/'));
-            if (isGameFolder(top) && top != gameFolder(game)) {
-                continue;
-            }
-            cases.push_back({game, file, Damage::Missing});
+        for (Damage damage :
+             {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage, Damage::Folder}) {
+            cases.push_back({game, damage});
         }
     }
     return cases;
 }
 
-// A copy of the generated tree made of links, with one file damaged.
-class DamagedTree {
+// A copy of the generated tree made of links, in which one file at a time is damaged and then
+// mended again (its link put back), so that one copy serves every file of a game. The damage
+// replaces the link: the generated tree itself is never written. Each damage moves the copy to a
+// folder name not used before, so that nothing the library may keep by path from an earlier
+// play applies to the next.
+class LinkedTree {
   public:
-    explicit DamagedTree(const AssetCase& c) {
-        root_ = fs::temp_directory_path() /
-                ("assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        const fs::path source = GAMES_ASSET_DIR;
+    LinkedTree() : root_(freshName()) {
         fs::create_directories(root_);
-        for (const auto& entry : fs::recursive_directory_iterator(source)) {
-            const fs::path target = root_ / fs::relative(entry.path(), source);
+        for (const auto& entry : fs::recursive_directory_iterator(source())) {
+            const fs::path target = root_ / fs::relative(entry.path(), source());
             if (entry.is_directory()) {
                 fs::create_directories(target);
             } else {
                 fs::create_symlink(entry.path(), target);
             }
         }
-        const fs::path damaged = root_ / c.file;
-        const std::string original = readAll(source / c.file);
+    }
+    LinkedTree(const LinkedTree&) = delete;
+    LinkedTree& operator=(const LinkedTree&) = delete;
+    ~LinkedTree() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    [[nodiscard]] const fs::path& root() const { return root_; }
+
+    void damage(const std::string& file, Damage damage) {
+        const fs::path moved = freshName();
+        fs::rename(root_, moved);
+        root_ = moved;
+        const fs::path damaged = root_ / file;
         fs::remove(damaged);
-        switch (c.damage) {
+        switch (damage) {
         case Damage::Missing:
             break;
         case Damage::Empty:
             writeAll(damaged, "");
             break;
-        case Damage::Truncated:
+        case Damage::Truncated: {
+            const std::string original = readAll(source() / file);
             writeAll(damaged, original.substr(0, original.size() / 2));
             break;
+        }
         case Damage::Garbage: {
-            std::string noise(std::max<std::size_t>(original.size(), 64), '\0');
+            const auto size = static_cast<std::size_t>(fs::file_size(source() / file));
+            std::string noise(std::max<std::size_t>(size, 64), '\0');
             unsigned state = 12345;
             for (char& byte : noise) {
                 state = state * 1103515245U + 12345U;
@@ -134,18 +157,19 @@ class DamagedTree {
             break;
         }
     }
-    DamagedTree(const DamagedTree&) = delete;
-    DamagedTree& operator=(const DamagedTree&) = delete;
-    ~DamagedTree() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+
+    void mend(const std::string& file) {
+        const fs::path damaged = root_ / file;
+        fs::remove_all(damaged);
+        fs::create_symlink(source() / file, damaged);
     }
-    [[nodiscard]] const fs::path& root() const { return root_; }
 
   private:
-    static int& counter() {
+    static fs::path source() { return GAMES_ASSET_DIR; }
+    static fs::path freshName() {
         static int next = 0;
-        return next;
+        return fs::temp_directory_path() /
+               ("assets-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
     }
     static std::string readAll(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -159,25 +183,33 @@ class DamagedTree {
 
 constexpr const char* assetSuffixes[] = {".png", ".jpg", ".plist", ".mp3", ".ogg", ".ttf", ".txt"};
 
-class AssetFault : public testing::TestWithParam<AssetCase> {};
+class AssetFault : public testing::TestWithParam<GameDamage> {};
 
-void playWithDamage(const AssetCase& c);
+void playWithDamage(int game, const std::string& file, const fs::path& root);
 
-// Plays into the game (intro, level selection, first level, back) with the file damaged: the
-// library goes on, and the file is reported at most once however often it is asked for.
+// Plays into the game (intro, level selection, first level, back) with each of its files damaged
+// in turn: the library goes on, and the file is reported at most once however often it is asked
+// for. Each play is a fresh start of the library on the one copy of the tree.
 TEST_P(AssetFault, IsReportedOnceAndTheGameGoesOn) {
-    for (Damage damage :
-         {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage, Damage::Folder}) {
-        SCOPED_TRACE(nameOf(damage));
-        playWithDamage({GetParam().game, GetParam().file, damage});
+    const GameDamage c = GetParam();
+    const std::vector<std::string> files = filesOf(c.game);
+    ASSERT_FALSE(files.empty());
+    LinkedTree tree;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        // A crash names no trace: the last line printed names the file.
+        std::printf("%s %s\n", nameOf(c.damage), file.c_str());
+        std::fflush(stdout);
+        tree.damage(file, c.damage);
+        playWithDamage(c.game, file, tree.root());
+        tree.mend(file);
     }
 }
 
-void playWithDamage(const AssetCase& c) {
-    const DamagedTree tree(c);
+void playWithDamage(int gameId, const std::string& file, const fs::path& root) {
     GameHarness game;
-    game.useAssetRoot(tree.root());
-    game.start(c.game, 320, 200);
+    game.useAssetRoot(root);
+    game.start(gameId, 320, 200);
     game.seconds(1.5);
     // Taps where the screens keep their buttons (play, the first level, a dot), then back.
     for (const auto& point :
@@ -189,13 +221,13 @@ void playWithDamage(const AssetCase& c) {
     game.seconds(0.5);
     game.loseContext();
     game.seconds(1);
-    EXPECT_NE(game.runningScene(), nullptr) << c.file << ": a scene still runs";
+    EXPECT_NE(game.runningScene(), nullptr) << file << ": a scene still runs";
 
     // Lines about the file itself: it is the first asset the line names (an atlas whose
     // sheet is damaged says so about the atlas, the sheet's own line is separate).
     std::size_t naming = 0;
     for (const std::string& line : game.logLines()) {
-        const auto at = line.find(c.file);
+        const auto at = line.find(file);
         if (at == std::string::npos) {
             continue;
         }
@@ -206,24 +238,19 @@ void playWithDamage(const AssetCase& c) {
         naming += namesAnotherFirst ? 0 : 1;
     }
     // A context loss reads every picture again; each read may report once.
-    EXPECT_LE(naming, 2u) << c.file << " is reported at most once per read";
+    EXPECT_LE(naming, 2u) << file << " is reported at most once per read";
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, AssetFault, testing::ValuesIn(allCases()),
-                         [](const testing::TestParamInfo<AssetCase>& info) {
-                             std::string name = "game" + std::to_string(info.param.game) + "_" +
-                                                info.param.file + "_" + nameOf(info.param.damage);
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
+                         [](const testing::TestParamInfo<GameDamage>& info) {
+                             return std::string(gameFolder(info.param.game)) + "_" +
+                                    nameOf(info.param.damage);
                          });
 
 // The atlas whose stream threw out of the library: a folder in its place.
 TEST(AssetFaultReport, AnAtlasThatCannotBeReadIsOneLineWithItsReason) {
-    const DamagedTree tree({2, "dot2dot/dotsgfx.plist", Damage::Folder});
+    LinkedTree tree;
+    tree.damage("dot2dot/dotsgfx.plist", Damage::Folder);
     GameHarness game;
     game.useAssetRoot(tree.root());
     game.start(2, 640, 400);
