@@ -21,7 +21,7 @@ for game in 1 2 3 4 5; do
     mkdir "$shots/$game"
     (cd "$shots/$game" &&
         timeout 120 "$java" -Djava.library.path="$native/src" -jar "$native/host/games-host.jar" \
-            "$game" --headless --seed 1 --store "$shots/$game/store" \
+            "$game" --headless --renderer gles --seed 1 --store "$shots/$game/store" \
             --script "$shots/intro.session" --assets "$native/assets" >log 2>&1) ||
         { cat "$shots/$game/log" >&2; exit 1; }
     mv "$shots/$game/intro.png" "$shots/game$game-intro.png"
