@@ -143,4 +143,12 @@ TEST_F(CoinLayout, playStartsAtOnceWithThePlayMusicAndNoLevelScreen) {
     EXPECT_NE(arrangementRow(), -1);
 }
 
+// Were the corner back button ever shown, it would leave as the device back key does.
+TEST_F(CoinLayout, theCornerButtonsHandlerEndsTheApplicationAsTheBackKeyDoes) {
+    startCoins();
+    tapButton("buttons/gameStart_play_normal.png");
+    coinLayer().backPressedCallback(nullptr);
+    EXPECT_TRUE(game.hasEnded());
+}
+
 } // namespace
