@@ -5,18 +5,13 @@
 #include "games/ice/IceFloe.h"
 #include "games/ice/IceTables.h"
 #include "harness/NodeQueries.h"
+#include "harness/ScreenPixels.h"
 #include "ice/IceTestSupport.h"
-#include "platform/base/Ref.h"
-#include "platform/resources/Texture.h"
 #include "platform/scene/Label.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <map>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -39,34 +34,6 @@ double contrast(engine::Color3 a, engine::Color3 b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// One drawn frame, read pixel by pixel (window coordinates, origin bottom-left).
-class Shot {
-  public:
-    explicit Shot(const GameHarness& game) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("ice-numbers-" + std::to_string(::getpid()) + ".png");
-        EXPECT_TRUE(game.saveScreenshot(file.string()));
-        texture_ = engine::Texture::createFromFile(file.string());
-        surface_ = texture_->surface();
-        std::filesystem::remove(file);
-    }
-    [[nodiscard]] bool isRead() const { return surface_ != nullptr; }
-    [[nodiscard]] engine::Color3 at(int x, int y) const {
-        const int row = surface_->h - 1 - y;
-        const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
-        std::uint32_t value = 0;
-        std::memcpy(&value, pixels + row * surface_->pitch + x * surface_->format->BytesPerPixel,
-                    sizeof value);
-        engine::Color3 color;
-        SDL_GetRGB(value, surface_->format, &color.r, &color.g, &color.b);
-        return color;
-    }
-
-  private:
-    engine::Ref<engine::Texture> texture_;
-    SDL_Surface* surface_ = nullptr;
-};
-
 // What a number's box shows: the darkest pixel (its outline), the pixel nearest the digits'
 // colour, and the floe round it (the four points just outside the box).
 struct NumberLook {
@@ -75,7 +42,7 @@ struct NumberLook {
     std::vector<engine::Color3> around;
 };
 
-NumberLook lookOf(const Shot& shot, const engine::Label& number) {
+NumberLook lookOf(const ScreenPixels& shot, const engine::Label& number) {
     const engine::Rect box = worldBox(number);
     NumberLook look{{255, 255, 255}, {0, 0, 0}, {}};
     double nearestDigits = 1e9;
@@ -154,7 +121,7 @@ TEST_F(IceNumbers, ReadOnAFloeAtRestAndOnALiftedOne) {
     game.seconds(2);
     const auto numbers = numberLabels();
     {
-        const Shot shot(game);
+        const ScreenPixels shot(game);
         ASSERT_TRUE(shot.isRead());
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             SCOPED_TRACE(i);
@@ -164,7 +131,7 @@ TEST_F(IceNumbers, ReadOnAFloeAtRestAndOnALiftedOne) {
     // The first floe lifted, golden, with its number on it.
     tapFloe(0);
     game.seconds(1);
-    const Shot lifted(game);
+    const ScreenPixels lifted(game);
     ASSERT_TRUE(lifted.isRead());
     ASSERT_TRUE(numbers[0]->isVisible());
     expectReadable(lookOf(lifted, *numbers[0]));
