@@ -1,6 +1,5 @@
 #include "screens/GameLayer.h"
 
-#include "host/RunJava.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
@@ -16,6 +15,7 @@
 #include "screens/GameLevelLayer.h"
 #include "screens/ProgressKey.h"
 #include "screens/StartGameLayer.h"
+#include "screens/StoredProgress.h"
 
 #include <cstdio>
 #include <memory>
@@ -207,9 +207,7 @@ void GameLayer::levelWon() {
     NameBuffer key;
     progressKey(key);
     // Progress never goes down: replaying an early level leaves later unlocks in place.
-    if (level + 1 > RunJava::getIntJNI(key, 1)) {
-        RunJava::setIntJNI(key, level + 1);
-    }
+    raiseStoredProgress(key, level + 1, 1);
     if (levelsScreen) {
         levelsScreen->updateLevel(level + 1, description_.levelCount);
     }

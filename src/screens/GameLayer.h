@@ -134,8 +134,9 @@ class GameLayer : public engine::Layer,
     void clearTextures() override;
     // Handler of the corner back button shown during play: ignored while the intro or the end
     // screen is up; otherwise cancels a pending level end, then ends the application on level
-    // selection or returns to it during play.
-    void backPressedCallback(engine::MenuItem* sender);
+    // selection or returns to it during play. A game whose back key always ends the
+    // application overrides it to do the same.
+    virtual void backPressedCallback(engine::MenuItem* sender);
 
   protected:
     explicit GameLayer(GameDescription description);

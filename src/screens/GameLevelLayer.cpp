@@ -1,11 +1,11 @@
 #include "screens/GameLevelLayer.h"
 
-#include "host/RunJava.h"
 #include "platform/scene/ColorLayer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Sprite.h"
 #include "screens/ScreenDimming.h"
+#include "screens/StoredProgress.h"
 
 #include <vector>
 
@@ -98,7 +98,7 @@ void GameLevelLayer::addMenuImageNamesWithNormal(const NameBuffer* unlockedNames
 
     NameBuffer key;
     makeProgressKey(gameName, key);
-    unlockedLevels = static_cast<unsigned>(RunJava::getIntJNI(key, 1));
+    unlockedLevels = readStoredProgress(key, levelCount, 1);
     updateMenu();
 }
 
@@ -109,10 +109,11 @@ void GameLevelLayer::onItemSelectCallback(engine::MenuItem* sender) {
 void GameLevelLayer::updateLevel(int level, int /*count*/) {
     NameBuffer key;
     makeProgressKey(gameName, key);
-    unlockedLevels = static_cast<unsigned>(RunJava::getIntJNI(key, 0));
-    if (static_cast<unsigned>(level) > unlockedLevels) {
+    unlockedLevels = readStoredProgress(key, levelCount, 0);
+    // One level more, and never one the game does not have.
+    if (level > unlockedLevels && unlockedLevels < levelCount) {
         ++unlockedLevels;
-        RunJava::setIntJNI(key, static_cast<int>(unlockedLevels));
+        raiseStoredProgress(key, unlockedLevels, 0);
     }
     updateMenu();
 }
@@ -120,6 +121,6 @@ void GameLevelLayer::updateLevel(int level, int /*count*/) {
 void GameLevelLayer::updateMenu() {
     for (std::size_t i = 0; i < menu->childrenCount(); ++i) {
         auto* item = static_cast<engine::MenuItem*>(menu->childByTag(static_cast<int>(i) + 1));
-        item->setEnabled(i < unlockedLevels);
+        item->setEnabled(static_cast<int>(i) < unlockedLevels);
     }
 }

@@ -32,13 +32,15 @@ class GameLevelLayer : public engine::Layer, public GameLevelDelegate, protected
     void addBannerImageName(const char* fileName);
     // Builds `count` level buttons from the pictures of entry i - 1 for level i (unlocked
     // picture for normal and pressed, locked picture for disabled), reads the stored progress
-    // (a game never played has level 1 unlocked) and enables the buttons it unlocks.
+    // (a game never played, or one whose stored number is no progress, has level 1 unlocked;
+    // see StoredProgress.h) and enables the buttons it unlocks.
     void addMenuImageNamesWithNormal(const NameBuffer* unlockedNames, const NameBuffer* lockedNames,
                                      int count);
     // Handler of every level button: delegate->onLevelSelect(the button's tag, its level).
     void onItemSelectCallback(engine::MenuItem* sender);
     // Records that `level` has been reached: reads the stored progress and, when `level` lies
-    // beyond it, unlocks exactly one more level and stores that. `count` is not used.
+    // beyond it, unlocks exactly one more level (never one past the game's last) and raises
+    // the store to that. `count` is not used.
     void updateLevel(int level, int count);
     // Enables the buttons of the unlocked levels and disables the others.
     void updateMenu();
@@ -57,7 +59,6 @@ class GameLevelLayer : public engine::Layer, public GameLevelDelegate, protected
     // The level buttons; a child of the layer.
     engine::Menu* menu = nullptr;
     int levelCount = 0;
-    // As last read from or written to the host. Unsigned, so a negative stored value unlocks
-    // every level.
-    unsigned unlockedLevels = 0;
+    // As last read from or written to the host; 0 to levelCount.
+    int unlockedLevels = 0;
 };

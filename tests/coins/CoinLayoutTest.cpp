@@ -5,6 +5,7 @@
 #include "games/coins/GameCoin.h"
 #include "games/coins/GameCoinItem.h"
 #include "harness/NodeQueries.h"
+#include "harness/ScreenPixels.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Director.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,6 +145,45 @@ TEST_F(CoinLayout, playStartsAtOnceWithThePlayMusicAndNoLevelScreen) {
     EXPECT_TRUE(game.findByFile("buttons/back_button_normal.png").empty() ||
                 !isShown(*game.findByFile("buttons/back_button_normal.png").at(0)));
     EXPECT_NE(arrangementRow(), -1);
+}
+
+// Were the corner back button ever shown, it would leave as the device back key does.
+TEST_F(CoinLayout, theCornerButtonsHandlerEndsTheApplicationAsTheBackKeyDoes) {
+    startCoins();
+    tapButton("buttons/gameStart_play_normal.png");
+    coinLayer().backPressedCallback(nullptr);
+    EXPECT_TRUE(game.hasEnded());
+}
+
+// Round every place the board shows an outline in the colour of the picture that belongs
+// there, which stays in sight whatever picture stands on the place.
+TEST_F(CoinLayout, theBoardOutlinesEachPlaceInItsHomePicturesColour) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(width);
+        startCoins(width, height);
+        play();
+        const float s = std::min(width / 1280.0f, height / 800.0f);
+        const ScreenPixels screen(game);
+        ASSERT_TRUE(screen.isRead());
+        std::vector<engine::Color3> outlines;
+        for (int p = 0; p < kPictures; ++p) {
+            const engine::Vec2 corner = coinLayer().place(p);
+            const float side = item(0).boundingBox().size.height;
+            outlines.push_back(screen.at(static_cast<int>(corner.x - 12 * s),
+                                         static_cast<int>(corner.y - side / 2)));
+        }
+        const auto apart = [](engine::Color3 a, engine::Color3 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        const engine::Color3 board =
+            screen.at(static_cast<int>(width - 20 * s), static_cast<int>(height / 2));
+        for (int a = 0; a < kPictures; ++a) {
+            EXPECT_GT(apart(outlines[a], board), 40) << a;
+            for (int b = a + 1; b < kPictures; ++b) {
+                EXPECT_GT(apart(outlines[a], outlines[b]), 60) << a << " and " << b;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,18 +230,49 @@ INSTANTIATE_TEST_SUITE_P(Drops, CoinNearest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(CoinPlay, aDropFartherThanAThousandPointsFromEveryPlaceReturnsThePicture) {
-    // On a large window the places lie far apart in window points.
-    startCoins(2560, 1600);
-    play();
-    int fromTopLeft = 0;
-    while (placeOf(fromTopLeft) != 3) {
-        ++fromTopLeft;
+// The reach of a drop is design points: the same drop on the design window and on one twice
+// as large, where it lies more than 1000 window points from every place, finds the same place.
+TEST_F(CoinPlay, theReachOfADropIsMeasuredInDesignPoints) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{2560, 1600}}) {
+        SCOPED_TRACE(width);
+        startCoins(width, height);
+        play();
+        // Row 0: picture 2 starts on place 0, at the far left.
+        arrangeRow(0);
+        ASSERT_EQ(placeOf(1), 0);
+        const float scale = static_cast<float>(width) / 1280;
+        const engine::Vec2 corner = coinLayer().letterboxPoint(1030, 200);
+        float nearestDistance = 1e9f;
+        int nearest = -1;
+        for (int p = 0; p < kPictures; ++p) {
+            const engine::Vec2 place = coinLayer().place(p);
+            const float d = std::hypot(place.x - corner.x, place.y - corner.y);
+            if (d < nearestDistance) {
+                nearestDistance = d;
+                nearest = p;
+            }
+        }
+        ASSERT_GT(nearestDistance / scale, 500);
+        const engine::Size box = item(1).boundingBox().size;
+        drag(1, {corner.x + box.width / 2, corner.y - box.height / 2});
+        EXPECT_EQ(placeOf(1), nearest);
     }
-    const engine::Vec2 start = item(fromTopLeft).position();
-    const engine::Size box = item(fromTopLeft).boundingBox().size;
-    drag(fromTopLeft, {2200 + box.width / 2, 400 - box.height / 2});
-    EXPECT_EQ(item(fromTopLeft).position(), start);
+}
+
+// A drop nearest a picture at home goes back with the wrong-place sound; it never swaps with
+// a third picture farther away.
+TEST_F(CoinPlaying, aDropOnAPictureAtHomeGoesBackToItsStart) {
+    // Row 0: picture 3 stands on place 4; dragged home to place 2, it swaps with picture 4.
+    arrangeRow(0);
+    dragToPlace(2, 2);
+    ASSERT_FALSE(item(2).movable);
+    forgetSounds();
+    const int dragged = occupantOf(3);
+    const engine::Vec2 start = item(dragged).position();
+    const std::array<int, 5> before = arrangement();
+    dragToPlace(dragged, 2);
+    EXPECT_EQ(item(dragged).position(), start);
+    EXPECT_EQ(arrangement(), before);
     EXPECT_EQ(takeEffects(), (Effects{kWrongSound}));
     EXPECT_EQ(game.countLogLines("minid: -1"), 1u);
 }

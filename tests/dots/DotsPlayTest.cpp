@@ -194,16 +194,56 @@ TEST_F(DotsPlay, joinedDotIsDeadAndPendingDotWarnsWhileTheAwaitedOneBlinksOn) {
     EXPECT_EQ(takeEffects(), std::vector<std::string>{kWrongSound});
     EXPECT_EQ(dot(5)->frameName(), kPendingDot);
     EXPECT_EQ(dot(1)->frameName(), kAwaitedDot);
-    // One more blink runs on top of the first with every wrong touch.
+    // A wrong touch starts the blink afresh beside a pulse; the next one replaces both.
     EXPECT_EQ(dot(1)->numberOfRunningActions(), 2u);
     touchDot(7);
-    EXPECT_EQ(dot(1)->numberOfRunningActions(), 3u);
+    EXPECT_EQ(dot(1)->numberOfRunningActions(), 2u);
     forgetSounds();
-    // The stacked blinks end with the correct touch.
+    // The correct touch ends them.
     ASSERT_TRUE(runUntil([this] { return dot(1)->opacity() > 0; }, 2));
     touchDot(1);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{kCorrectSound});
     EXPECT_EQ(dot(1)->numberOfRunningActions(), 0u);
+}
+
+TEST_F(DotsPlay, aWrongTouchShakesTheTouchedDotAndPulsesTheAwaitedOneWithoutMovingTheHitAreas) {
+    startDots();
+    startLevel(1);
+    game.seconds(0.5);
+    const engine::Rect awaitedRest = worldBox(*dot(0));
+    const engine::Rect touchedRest = worldBox(*dot(5));
+    touchDot(5);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{kWrongSound});
+    game.frames(5);
+    // The touched dot swings sideways; the awaited one swells about its centre.
+    EXPECT_NE(dot(5)->position().x, touchedRest.minX());
+    EXPECT_EQ(dot(5)->position().y, touchedRest.maxY());
+    EXPECT_GT(dot(0)->scale(), 1.2f);
+    expectNear(worldCentre(*dot(0)), {awaitedRest.minX() + awaitedRest.size.width / 2,
+                                      awaitedRest.minY() + awaitedRest.size.height / 2});
+    // Touches still count where the dots rest: 25 pixels left of the awaited dot lies in the
+    // swollen dot's reach but not in its own.
+    game.tap(awaitedRest.minX() - 25, awaitedRest.minY() + awaitedRest.size.height / 2);
+    EXPECT_TRUE(takeEffects().empty());
+    game.seconds(0.5);
+    EXPECT_EQ(dot(5)->position(), (engine::Vec2{touchedRest.minX(), touchedRest.maxY()}));
+    EXPECT_EQ(dot(0)->scale(), 1.0f);
+    EXPECT_EQ(worldBox(*dot(0)), awaitedRest);
+    touchDot(0);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{kCorrectSound});
+}
+
+TEST_F(DotsPlay, manyWrongTouchesKeepOneBlinkOnePulseAndOneShake) {
+    startDots();
+    startLevel(1);
+    for (int tap = 0; tap < 1000; ++tap) {
+        touchDot(5);
+    }
+    EXPECT_EQ(dot(0)->numberOfRunningActions(), 2u);
+    EXPECT_EQ(dot(5)->numberOfRunningActions(), 1u);
+    game.seconds(1);
+    EXPECT_EQ(dot(0)->numberOfRunningActions(), 1u) << "the blink alone runs on";
+    EXPECT_EQ(dot(5)->numberOfRunningActions(), 0u);
 }
 
 TEST_F(DotsPlay, onlyTheFirstFingerOfAGestureCounts) {

@@ -42,13 +42,13 @@ TEST_F(IceLevel, LevelOneFloesAndNumbersOnWindowsOfDifferentProportions) {
          50,
          {{0, {28.832f, 528.31f}, {205.232f, 426.3f}, false},
           {3, {293.432f, 543.46f}, {468.068f, 432.36f}, true}}},
-        // sx 0.8, sy 0.96: the margin and the number's x follow smin, the number's y sy.
+        // sx 0.8, sy 0.96: the margin and the number's offset follow smin, as the floe does.
         {1024,
          768,
          0.8f,
          40,
-         {{0, {23.0656f, 507.1776f}, {164.1856f, 409.248f}, false},
-          {3, {234.7456f, 521.7216f}, {374.4544f, 415.0656f}, true}}},
+         {{0, {23.0656f, 507.1776f}, {164.1856f, 425.5696f}, false},
+          {3, {234.7456f, 521.7216f}, {374.4544f, 432.8416f}, true}}},
     };
     for (const Window& window : windows) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);

@@ -41,6 +41,19 @@ TEST_F(IcePlay, ACorrectTapLiftsTheFloeDropsItsNumberAndCheersThePenguins) {
     EXPECT_EQ(takeEffects(), kNone);
 }
 
+// The dog looks out of the top-left corner: no back button over it, at any screen.
+TEST_F(IcePlay, TheCornerBackButtonNeverShows) {
+    startIce();
+    const auto corner = [this] { return game.findByFile("buttons/back_button_normal.png"); };
+    ASSERT_EQ(corner().size(), 1u);
+    startLevel(1);
+    EXPECT_FALSE(isShown(*corner().at(0)));
+    game.back();
+    layer().onLevelSelect(2);
+    game.frames(1);
+    EXPECT_FALSE(isShown(*corner().at(0)));
+}
+
 TEST_F(IcePlay, TappingTwoFirstLosesAtOnce) {
     startIce();
     startLevel(1);

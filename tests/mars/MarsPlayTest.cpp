@@ -144,6 +144,32 @@ TEST_F(MarsPlay, theTimeCounterRunsDownAndTheLevelTimesOutAtSixtyTwoSeconds) {
     EXPECT_EQ(game.storedInt("Mars_level"), std::nullopt);
 }
 
+TEST_F(MarsPlay, tapsAfterTheTimeOutScoreNothingAndTheLostLevelStoresNothing) {
+    startMars(640, 400);
+    startLevel(1);
+    GameMarsItem* good = marsLayer().getItems()->at(0);
+    const auto tapGood = [&] {
+        good->show(0);
+        game.frames(1);
+        tapMartian(*good);
+        game.frames(1);
+    };
+    // One short of the target of 20 ...
+    for (int tap = 0; tap < 19; ++tap) {
+        tapGood();
+    }
+    ASSERT_EQ(marsLayer().getTappedCount(), 19);
+    // ... when the time runs out; the tap that would reach it comes too late.
+    ASSERT_TRUE(runUntil([this] { return marsLayer().getPlayTime() >= 62; }, 62));
+    forgetSounds();
+    tapGood();
+    EXPECT_EQ(marsLayer().getTappedCount(), 19);
+    EXPECT_EQ(counterLabel()->text(), "1 X");
+    EXPECT_TRUE(takeEffects().empty());
+    ASSERT_TRUE(runUntil([this] { return endScreenShown(); }, 3.5));
+    EXPECT_EQ(game.storedInt("Mars_level"), std::nullopt);
+}
+
 TEST_F(MarsPlay, whereAGoodAndAPinkMartianOverlapTheGoodOneCounts) {
     startMars(640, 400);
     startLevel(1);

@@ -2,12 +2,42 @@
 #include "games/mars/GameMars.h"
 #include "games/mars/GameMarsItem.h"
 #include "games/mars/MarsTables.h"
+#include "harness/NodeQueries.h"
+#include "harness/ScreenPixels.h"
 #include "mars/MarsTestSupport.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+
+#include <utility>
 
 namespace {
 
 using MarsWorld = MarsTest;
+
+// The count reads "20 X" with the helmet it counts beside it, in the counter's picture.
+TEST_F(MarsWorld, theCounterShowsTheHelmetBesideTheCount) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(width);
+        startMars(width, height);
+        startLevel(1);
+        game.seconds(0.5);
+        const auto panels = game.findByFrame("counterBack.png");
+        ASSERT_EQ(panels.size(), 1u);
+        const engine::Rect panel = worldBox(*panels.front());
+        const float s = panels.front()->scale();
+        const ScreenPixels screen(game);
+        ASSERT_TRUE(screen.isRead());
+        // The helmet's light dome right of the count, on the dark panel.
+        const engine::Color3 dome = screen.at(static_cast<int>(panel.minX() + 102 * s),
+                                              static_cast<int>(panel.maxY() - 61 * s));
+        const engine::Color3 back = screen.at(static_cast<int>(panel.minX() + 180 * s),
+                                              static_cast<int>(panel.maxY() - 100 * s));
+        EXPECT_GT(dome.r + dome.g + dome.b, 600) << int(dome.r) << " " << int(dome.g);
+        EXPECT_LT(back.r + back.g + back.b, 300);
+        const engine::Rect count = worldBox(*counterLabel());
+        EXPECT_LT(count.maxX(), panel.minX() + 90 * s) << "the count stays clear of the helmet";
+    }
+}
 
 TEST_F(MarsWorld, worldTwoHasNoPlanetsAndWorldThreeFloatsItsFirstPlanetAboveTheLandscape) {
     startMars(640, 400);

@@ -14,9 +14,11 @@ struct StoredProgress {
     std::vector<int> enabled;
 };
 
-// "Nothing", "Negative" or the stored number.
+// "Nothing", "Minus" and the number, or the stored number.
 std::string storedValueName(std::optional<int> stored) {
-    return !stored ? "Nothing" : *stored < 0 ? "Negative" : std::to_string(*stored);
+    return !stored       ? "Nothing"
+           : *stored < 0 ? "Minus" + std::to_string(-*stored)
+                         : std::to_string(*stored);
 }
 
 void PrintTo(const StoredProgress& progress, std::ostream* out) {
@@ -34,10 +36,11 @@ TEST_P(Unlocking, EnablesTheStoredNumberOfLevels) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, Unlocking,
     testing::Values(StoredProgress{std::nullopt, 12, {1}}, StoredProgress{3, 12, {1, 2, 3}},
-                    StoredProgress{12, 12, levelsUpTo(12)}, StoredProgress{40, 12, levelsUpTo(12)},
-                    StoredProgress{40, 9, levelsUpTo(9)},
-                    // Stored progress is compared unsigned: a negative value unlocks everything.
-                    StoredProgress{-1, 12, levelsUpTo(12)}),
+                    StoredProgress{12, 12, levelsUpTo(12)}, StoredProgress{9, 9, levelsUpTo(9)},
+                    // A number no pass can store is no progress: only the first level opens.
+                    StoredProgress{13, 12, {1}}, StoredProgress{40, 9, {1}},
+                    StoredProgress{0, 12, {1}}, StoredProgress{-1, 12, {1}},
+                    StoredProgress{-5, 12, {1}}),
     testing::PrintToStringParamName());
 
 struct ReachedLevel {
@@ -72,9 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReachedLevel{3, 3, std::nullopt, levelsUpTo(3)},
                     // Read back without a stored value, the progress counts as 0 here.
                     ReachedLevel{std::nullopt, 2, 1, {1}},
-                    // Compared unsigned, a negative value lies beyond every level.
-                    ReachedLevel{-1, 5, std::nullopt, levelsUpTo(12)},
-                    ReachedLevel{12, 13, 13, levelsUpTo(12)}),
+                    // A negative number is no progress: the first level is raised over it.
+                    ReachedLevel{-1, 5, 1, {1}},
+                    // Never a level the game does not have.
+                    ReachedLevel{12, 13, std::nullopt, levelsUpTo(12)}),
     testing::PrintToStringParamName());
 
 TEST_F(ScreensFixture, PassingAFreshGamesFirstLevelUnlocksTheSecond) {
@@ -92,6 +96,32 @@ TEST_F(ScreensFixture, ProgressNeverGoesDown) {
     EXPECT_TRUE(hostCallsStartingWith("setInt").empty());
     EXPECT_EQ(harness.storedInt("Test_level"), 9);
     EXPECT_EQ(enabledLevels(), levelsUpTo(9));
+}
+
+// A stored number outside the game's levels unlocks nothing and says so once; a pass raises
+// it as it raises no progress, and never lowers a number the store holds.
+TEST_F(ScreensFixture, AStoredNumberOutsideTheLevelsUnlocksNothingAndAPassNeverLowersIt) {
+    struct Case {
+        int stored;
+        int storedAfterPassingThree;
+        std::vector<int> enabledAfter;
+    };
+    for (const Case& c :
+         {Case{-5, 4, levelsUpTo(4)}, Case{0, 4, levelsUpTo(4)}, Case{50, 50, {1}}}) {
+        SCOPED_TRACE(c.stored);
+        startGame(12, c.stored);
+        EXPECT_EQ(enabledLevels(), std::vector<int>{1});
+        EXPECT_EQ(harness.countLogLines("Test_level: stored " + std::to_string(c.stored) +
+                                        " lies outside 1 to 12"),
+                  1u);
+        // Level 3 played as a level chosen earlier would be.
+        openLevelSelection();
+        game->onLevelSelect(3);
+        game->levelPassed();
+        EXPECT_EQ(harness.storedInt("Test_level"), c.storedAfterPassingThree);
+        harness.tapNode(*endBackButton());
+        EXPECT_EQ(enabledLevels(), c.enabledAfter);
+    }
 }
 
 // The end screen's own rule holds after the last level too: passing shows next, also when

@@ -85,6 +85,8 @@ GameDescription coinDescription() {
     description.playMusic = "coins/sounds/Background_coins_loop.mp3";
     description.introContentPicture = "coins/startGame_content_coin.png";
     description.heroScale = HeroScale::Max;
+    // The device back key is the way out of every screen.
+    description.showsCornerBackButton = false;
     return description;
 }
 
@@ -220,6 +222,10 @@ void GameCoin::forgetLevelNodes() {
 
 void GameCoin::onBackKey() {
     engine::Engine::current().director().end();
+}
+
+void GameCoin::backPressedCallback(engine::MenuItem* /*sender*/) {
+    onBackKey();
 }
 
 void GameCoin::onStartGameSelected() {

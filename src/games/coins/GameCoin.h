@@ -42,8 +42,10 @@ class GameCoin : public GameLayerOf<GameCoin>, public GameCoinDelegate {
     bool init() override;
     // Stops the story sound besides what the skeleton stops.
     void onExitTransitionStarted() override;
-    // Ends the application, whatever screen is up.
+    // Ends the application, whatever screen is up; so does the corner back button, which the
+    // game never shows.
     void onBackKey() override;
+    void backPressedCallback(engine::MenuItem* sender) override;
 
     // --- the skeleton's operations --------------------------------------------------------
     // The end screen as every game has it, and the intro screen above the board (z-order 1000).

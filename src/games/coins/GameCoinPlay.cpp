@@ -22,7 +22,7 @@ constexpr float LIFT_AFTER_HOLD = 0.2f;
 constexpr float LIFT_AFTER_MOVE = 2;
 constexpr float TAP_DISTANCE = 10;
 constexpr float TAP_TIME = 1;
-// A drop farther than this from every occupied place returns the picture.
+// A drop farther than this from every place, in design points, returns the picture.
 constexpr float FARTHEST_TARGET = 1000;
 constexpr int PRESSED_Z = 300;
 
@@ -182,25 +182,28 @@ void GameCoin::onTouchesCancelled(const engine::TouchSet& touches) {
 
 void GameCoin::dropSelected() {
     const engine::Vec2 at = selected->position();
-    float best = FARTHEST_TARGET;
-    const float fromStart = distance(dragOrigin, at);
+    // The place nearest the drop decides, within a reach of design points, so that the game
+    // plays the same at every window size. A drop nearest a locked picture, or nearer its own
+    // start than any place, goes back; it never swaps with a farther third picture.
+    float best = FARTHEST_TARGET * scaleMin;
+    int nearest = -1;
+    for (int i = 0; i < ::coins::ITEM_COUNT; ++i) {
+        const float d = distance(place(i), at);
+        // Strictly nearer: on a tie the lower place keeps it.
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
     int chosen = -1;
     GameCoinItem* target = nullptr;
-    for (int i = 0; i < ::coins::ITEM_COUNT; ++i) {
-        const engine::Vec2 p = place(i);
-        const float d = distance(p, at);
-        GameCoinItem* occupant = nullptr;
+    if (nearest != -1 && best < distance(dragOrigin, at)) {
         for (GameCoinItem* item : *items) {
-            if (item != selected && item->movable && item->position() == p) {
-                occupant = item;
+            if (item != selected && item->movable && item->position() == place(nearest)) {
+                target = item;
+                chosen = nearest;
                 break;
             }
-        }
-        // Strictly nearer: on a tie the lower place keeps it.
-        if (occupant && d < best && d < fromStart) {
-            best = d;
-            chosen = i;
-            target = occupant;
         }
     }
     engine::log("minid: %d", chosen);

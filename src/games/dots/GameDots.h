@@ -19,7 +19,8 @@ class Sprite;
 // The dot-to-dot game. Each of the twelve drawings has fifteen dots lettered a to o; the
 // alphabet A to O runs along the bottom. The player touches the dots in alphabetical order:
 // a correct touch joins the dot to the previous one with a black line and bursts a star over
-// its letter, a wrong touch plays a warning and makes the awaited dot blink once more. After
+// its letter, a wrong touch plays a warning, shakes the touched dot and makes the awaited dot
+// pulse and blink afresh. After
 // the fifteenth dot the finished picture replaces the outline and, five seconds later, the end
 // screen shows. A level cannot be lost. Under water, twelve scenery actors swim and float for
 // the life of the scene, on every screen.
@@ -51,19 +52,27 @@ class GameDots : public GameLayerOf<GameDots> {
     void reset();
     // Brings dots, bottom letters, marker and star burst up to date with nextDot.
     void showNextDot();
-    // Fades `dot` in and out forever (1 s each way), on top of any blink already running.
+    // Fades `dot` in and out forever (1 s each way), in place of any blink already running.
     void blinkDot(engine::Sprite* dot);
+    // Dot `index` swells by 40 % about its centre and back in 0.3 s (the awaited dot after a
+    // wrong touch), in place of a pulse or shake already running.
+    void pulseDot(int index);
+    // Dot `index` swings sideways four times in 0.2 s and stops where it rests (the dot of a
+    // wrong touch), in place of a pulse or shake already running.
+    void shakeDot(int index);
     // A correct touch: joins the awaited dot; the fifteenth shows the finished picture and
     // ends the level five seconds later.
     void goOk();
-    // A wrong touch: warning sound, and one more blink on the awaited dot.
-    void goWrong();
+    // A wrong touch on dot `touchedDot`: warning sound, the touched dot shakes, the awaited
+    // one pulses and blinks afresh.
+    void goWrong(int touchedDot);
     // Bursts the star with its top-left corner at `topLeft`, then hides it.
     void showExplosion(engine::Vec2 topLeft);
     void endExplosion();
 
     // Only the first touch of a gesture counts; it hits the first visible dot in index order
-    // whose box, grown by 20 pixels left and below and 60 right and above, contains it.
+    // whose box where it rests, grown by 20 pixels left and below and 60 right and above,
+    // contains it.
     void onTouchesBegan(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
     // A cancelled gesture frees the touch lock just as a lifted finger does, or no later touch
@@ -112,8 +121,13 @@ class GameDots : public GameLayerOf<GameDots> {
     // `singleDigitPattern` ("tegning_0%da.png"), later levels `twoDigitPattern`.
     void drawingFrameName(char (&name)[128], const char* singleDigitPattern,
                           const char* twoDigitPattern) const;
-    // The centre of dot i on the window.
+    // The centre of dot i on the window, where it rests.
     [[nodiscard]] engine::Vec2 dotCentre(int index) const;
+    // Dot i's top-left corner and box where it rests, whatever pulse or shake runs on it.
+    [[nodiscard]] engine::Vec2 dotRestCorner(int index) const;
+    [[nodiscard]] engine::Rect dotRestBox(int index) const;
+    // Stops a pulse or shake of dot i and puts it back where it rests at its size.
+    void settleDot(int index);
 
     // The level's dots, letter pictures and bottom letters, index 0 to 14 in touch order.
     // Retained beside playLayer, which owns them as children.

@@ -28,6 +28,17 @@ constexpr float HIT_MARGIN_AFTER = 60;
 constexpr int EXPLOSION_FRAMES = 15;
 constexpr float EXPLOSION_FRAME_TIME = 1.0f / 12.0f;
 constexpr float BLINK_HALF_PERIOD = 1.0f;
+// Tags of the actions a dot runs, so that a new one replaces the one of its kind that runs.
+constexpr int BLINK_TAG = 1;
+constexpr int PULSE_TAG = 2;
+constexpr int SHAKE_TAG = 3;
+// After a wrong touch the awaited dot swells to this part of its size and back, about its
+// centre ...
+constexpr float PULSE_GROWTH = 1.4f;
+constexpr float PULSE_HALF_TIME = 0.15f;
+// ... and the touched dot shakes sideways by this many design pixels, four swings.
+constexpr float SHAKE_REACH = 7;
+constexpr float SHAKE_SWING_TIME = 0.05f;
 
 void playEffect(const char* path) {
     engine::Engine::current().audio().playEffect(path);
@@ -72,9 +83,62 @@ void GameDots::showNextDot() {
 }
 
 void GameDots::blinkDot(engine::Sprite* dot) {
-    dot->runAction(engine::RepeatForever::create(
+    dot->stopActionByTag(BLINK_TAG);
+    auto* blink = engine::RepeatForever::create(
         engine::Sequence::create({engine::FadeTo::create(BLINK_HALF_PERIOD, 255),
-                                  engine::FadeTo::create(BLINK_HALF_PERIOD, 0)})));
+                                  engine::FadeTo::create(BLINK_HALF_PERIOD, 0)}));
+    blink->setTag(BLINK_TAG);
+    dot->runAction(blink);
+}
+
+engine::Rect GameDots::dotRestBox(int index) const {
+    const engine::Sprite* dot = dots->at(index);
+    const engine::Vec2 corner = dotRestCorner(index);
+    const engine::Size size{dot->contentSize().width * scaleMin,
+                            dot->contentSize().height * scaleMin};
+    return {{corner.x, corner.y - size.height}, size};
+}
+
+engine::Vec2 GameDots::dotRestCorner(int index) const {
+    return placeOnWindow(::dots::dotsArr[(level - 1) * ::dots::DOTS_PER_DRAWING + index]);
+}
+
+void GameDots::settleDot(int index) {
+    engine::Sprite* dot = dots->at(index);
+    dot->stopActionByTag(PULSE_TAG);
+    dot->stopActionByTag(SHAKE_TAG);
+    dot->setScale(scaleMin);
+    dot->setPosition(dotRestCorner(index));
+}
+
+void GameDots::pulseDot(int index) {
+    settleDot(index);
+    engine::Sprite* dot = dots->at(index);
+    const engine::Rect rest = dotRestBox(index);
+    // Scale and corner move together, so the centre stays where it is all the way.
+    const engine::Vec2 swollenCorner{rest.minX() - rest.size.width * (PULSE_GROWTH - 1) / 2,
+                                     rest.maxY() + rest.size.height * (PULSE_GROWTH - 1) / 2};
+    auto* pulse = engine::Sequence::create(
+        {engine::Spawn::create({engine::ScaleTo::create(PULSE_HALF_TIME, PULSE_GROWTH * scaleMin),
+                                engine::MoveTo::create(PULSE_HALF_TIME, swollenCorner)}),
+         engine::Spawn::create({engine::ScaleTo::create(PULSE_HALF_TIME, scaleMin),
+                                engine::MoveTo::create(PULSE_HALF_TIME, dotRestCorner(index))})});
+    pulse->setTag(PULSE_TAG);
+    dot->runAction(pulse);
+}
+
+void GameDots::shakeDot(int index) {
+    settleDot(index);
+    engine::Sprite* dot = dots->at(index);
+    const engine::Vec2 rest = dotRestCorner(index);
+    const float reach = SHAKE_REACH * scaleMin;
+    auto* shake = engine::Sequence::create(
+        {engine::MoveTo::create(SHAKE_SWING_TIME, {rest.x + reach, rest.y}),
+         engine::MoveTo::create(SHAKE_SWING_TIME, {rest.x - reach, rest.y}),
+         engine::MoveTo::create(SHAKE_SWING_TIME, {rest.x + reach, rest.y}),
+         engine::MoveTo::create(SHAKE_SWING_TIME, rest)});
+    shake->setTag(SHAKE_TAG);
+    dot->runAction(shake);
 }
 
 void GameDots::onTouchesBegan(const engine::TouchSet& touches) {
@@ -85,7 +149,9 @@ void GameDots::onTouchesBegan(const engine::TouchSet& touches) {
     const engine::Vec2 point = touches.front().location;
     for (int i = 0; i < ::dots::DOTS_PER_DRAWING; ++i) {
         engine::Sprite* dot = dots->at(i);
-        const engine::Rect box = dot->boundingBox();
+        // Where the dot rests: a pulse or a shake changes what the player sees, never where a
+        // touch counts.
+        const engine::Rect box = dotRestBox(i);
         const engine::Rect hitArea{{box.minX() - HIT_MARGIN_BEFORE, box.minY() - HIT_MARGIN_BEFORE},
                                    {box.size.width + HIT_MARGIN_BEFORE + HIT_MARGIN_AFTER,
                                     box.size.height + HIT_MARGIN_BEFORE + HIT_MARGIN_AFTER}};
@@ -94,9 +160,10 @@ void GameDots::onTouchesBegan(const engine::TouchSet& touches) {
         }
         if (i == nextDot) {
             dot->stopAllActions();
+            settleDot(i);
             goOk();
         } else {
-            goWrong();
+            goWrong(i);
         }
         return;
     }
@@ -129,17 +196,18 @@ void GameDots::goOk() {
     showNextDot();
 }
 
-void GameDots::goWrong() {
+void GameDots::goWrong(int touchedDot) {
     playEffect("dot2dot/sounds/wrong_dot.mp3");
-    // The running blink is left alone: each wrong touch stacks one more on the awaited dot.
+    // The blink starts afresh in place of the running one, so a dot runs at most one blink,
+    // one pulse and one shake however many wrong touches come.
     blinkDot(dots->at(nextDot));
+    pulseDot(nextDot);
+    shakeDot(touchedDot);
 }
 
 engine::Vec2 GameDots::dotCentre(int index) const {
-    const engine::Sprite* dot = dots->at(index);
-    const engine::Vec2 corner = dot->position();
-    const engine::Size box = dot->boundingBox().size;
-    return {corner.x + box.width / 2, corner.y - box.height / 2};
+    const engine::Rect box = dotRestBox(index);
+    return {box.minX() + box.size.width / 2, box.maxY() - box.size.height / 2};
 }
 
 std::vector<GameDots::Line> GameDots::joinedLines() const {

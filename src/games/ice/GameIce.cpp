@@ -49,6 +49,8 @@ GameDescription iceDescription() {
     description.unlockedLevelPattern = "ice/game_levels/Ice_level_%d_selected-ipad.png";
     description.lockedLevelPattern = "ice/game_levels/Ice_level_%d_normal-ipad.png";
     description.heroScale = HeroScale::Max;
+    // The dog looks out of the top-left corner where the button would be.
+    description.showsCornerBackButton = false;
     return description;
 }
 

@@ -1,6 +1,7 @@
 // Building an ice floe level in playLayer and starting its play: the dog's eyes, the rewards,
 // the penguins, the fish, the floes with their numbers and the feedback word; the fish clock.
 #include "games/ice/Fish.h"
+#include "games/ice/FloeNumber.h"
 #include "games/ice/GameIce.h"
 #include "games/ice/IceFloe.h"
 #include "games/ice/IceFrameNames.h"
@@ -25,9 +26,7 @@ constexpr int FLOE_Z = 200;
 constexpr int NUMBER_Z = 201;
 constexpr int FEEDBACK_Z = 0;
 
-constexpr const char* NUMBER_FONT = "fonts/CCZoinks.ttf";
 constexpr float NUMBER_FONT_SIZE = 50;
-constexpr engine::Color3 NUMBER_COLOR{255, 180, 0};
 
 // The reward stars' centres, in design pixels.
 constexpr engine::Vec2 STAR_CENTRES[] = {{834, 624}, {900, 624}, {968, 624}};
@@ -38,7 +37,8 @@ constexpr int FISH_JUMP_FRAMES = 142;
 constexpr float FISH_JUMP_INTERVAL = 5;
 
 // Where a floe's number stands from its top-left corner, by type 1 to 3 and direction, in
-// picture units.
+// picture units. Scaled as the floe is (by smin), so the number stays on its floe whatever the
+// window's shape.
 struct NumberOffset {
     double ox;
     double oy;
@@ -65,7 +65,7 @@ engine::Vec2 GameIce::placeNumber(engine::Vec2 corner, int type, int direction) 
     const NumberOffset& offset =
         (direction > 0 ? FACING_NUMBER_OFFSETS : MIRRORED_NUMBER_OFFSETS)[type - 1];
     return {static_cast<float>(corner.x + 0.588 * offset.ox * scaleMin),
-            static_cast<float>(corner.y - 0.505 * offset.oy * scaleY)};
+            static_cast<float>(corner.y - 0.505 * offset.oy * scaleMin)};
 }
 
 void GameIce::addCommon() {
@@ -138,10 +138,8 @@ void GameIce::addCommon() {
         if (!floe->isExercise()) {
             continue;
         }
-        auto* number =
-            engine::Label::create(std::to_string(k + 1), NUMBER_FONT, NUMBER_FONT_SIZE * scaleMin);
-        number->setColor(NUMBER_COLOR);
-        number->setAnchorPoint({0.5f, 0.5f});
+        engine::Label* number =
+            ::ice::createFloeNumber(std::to_string(k + 1), NUMBER_FONT_SIZE * scaleMin);
         number->setPosition(placeNumber(floe->getPos(), type, direction));
         playLayer->addChild(number, NUMBER_Z);
         labels->append(number);

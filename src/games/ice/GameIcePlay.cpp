@@ -136,7 +136,8 @@ void GameIce::answerCorrect(IceFloe& floe) {
     if (static_cast<std::size_t>(touchedIndex) < labels->size()) {
         engine::Label* number = labels->at(static_cast<std::size_t>(touchedIndex));
         const engine::Vec2 at = number->position();
-        number->setPosition(at.x, at.y - NUMBER_DROP * scaleY);
+        // With its floe, which is drawn at smin.
+        number->setPosition(at.x, at.y - NUMBER_DROP * scaleMin);
     }
     touchedFloe = nullptr;
     ++nextNumber;

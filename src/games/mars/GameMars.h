@@ -30,7 +30,7 @@ struct WorldScenery;
 // Play, from the fields:
 //   playing     tick scheduled, gameOver false: all duties, taps scored
 //   winning     gameOver true, tick scheduled: only the helmet flies; taps ignored
-//   timed out   tick unscheduled, gameOver false: taps scored, levelFailed 3 s later
+//   timed out   gameOver true, tick unscheduled: taps ignored, levelFailed 3 s later
 //   ended       gameOver true, tick unscheduled, the end screen up
 //
 // Children: backdrop (z -2), playLayer (-1: landscape, martians z 1, hero z 2), overlayLayer

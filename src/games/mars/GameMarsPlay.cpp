@@ -157,6 +157,8 @@ void GameMars::tick(float dt) {
 }
 
 void GameMars::timeOut() {
+    // The level is lost: taps until the failed end screen score nothing and store nothing.
+    gameOver = true;
     timeCounter->setSpriteFrame(timeFrame(LAST_TIME_PICTURE));
     longEffect = audio().playEffect(kTimeOut);
     scheduleOnce(

@@ -143,8 +143,13 @@ void GamePlatformer::addFriends() {
         friends->append(f);
         *targets[step] = f;
         const engine::Size box = f->boundingBox().size;
+        // The table gives the picture's top-left corner on the design screen; its feet stand
+        // one picture height below, on the floor, which the window scales by sy while the
+        // picture is drawn at smin. Placed from the feet, it stands on its floor at every size.
+        const double designHeight = box.height / scaleMin;
+        const double floor = 1.04 * scaleY * (768.0 - places[step].y) - designHeight * scaleY;
         const double x = 110.0 * scaleX + 1.04 * scaleX * places[step].x + box.width / 2.0;
-        const double y = 1.04 * scaleY * (768.0 - places[step].y) - box.height / 2.0;
+        const double y = floor + box.height / 2.0;
         f->setPosition(static_cast<float>(x), static_cast<float>(y));
     }
 }
@@ -162,11 +167,19 @@ void GamePlatformer::addMonsters() {
         }
         monster->setTag(kind.tag);
         monster->setScale(scaleMin);
+        // The table gives the top-left corner on the design screen, the feet one picture height
+        // below on the floor. The floor scales by sy and the picture by smin: the corner is
+        // lowered by what the picture falls short of, so the feet stand on the floor.
+        const float lowered = monster->contentSize().height * (scaleY - scaleMin);
+        const auto standing = [&](float a, float b) {
+            const engine::Vec2 corner = monsterPoint(a, b);
+            return engine::Vec2{corner.x, corner.y - lowered};
+        };
         const engine::Vec2 end =
-            placed.endA == -1 ? engine::Vec2{-1, -1} : monsterPoint(placed.endA, placed.endB);
-        monster->initialize(kind.family, placed.facing, monsterPoint(placed.a, placed.b), end, 0,
+            placed.endA == -1 ? engine::Vec2{-1, -1} : standing(placed.endA, placed.endB);
+        monster->initialize(kind.family, placed.facing, standing(placed.a, placed.b), end, 0,
                             kind.cycles, kind.firstFrame, kind.startLastFrame, kind.moveLastFrame,
-                            kind.endLastFrame, placed.idle, scaleX, scaleY);
+                            kind.endLastFrame, placed.idle);
         playLayer->addChild(monster, MONSTER_Z);
         monsters->append(monster);
     }

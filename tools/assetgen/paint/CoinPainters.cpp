@@ -313,10 +313,14 @@ void cloudPuff(Canvas& canvas, const Params& params, PaintContext&) {
 void coinBoard(Canvas& canvas, const Params& params, PaintContext&) {
     canvas.fillVerticalGradient(params.color("top"), params.color("bottom"));
     const double side = params.integer("picturesize") * coins::PICTURE_SCALE;
-    // Each home frame shows a faint ghost of the picture that belongs there.
+    // Each home frame shows where its picture belongs: a faint outline in the colour of that
+    // picture's own frame, wide enough to show round whichever picture stands there, and a
+    // faint ghost of the picture under it for when the place is empty.
     for (int i = 0; i < coins::ITEM_COUNT; ++i) {
         const double x = coins::arr[i].x, y = coins::arr[i].y;
-        canvas.fill(Path().add(roundedRect(x - 8, y - 8, side + 16, side + 16, 24)),
+        canvas.fill(Path().add(roundedRect(x - 18, y - 18, side + 36, side + 36, 34)),
+                    withAlpha(LOOKS[i].frame, 150));
+        canvas.fill(Path().add(roundedRect(x - 6, y - 6, side + 12, side + 12, 22)),
                     {120, 70, 20, 160});
         Canvas ghost(canvas.width(), canvas.height());
         drawPicture(ghost, i + 1, 0, x, y, side, 0.03);

@@ -373,6 +373,20 @@ void helmet(Canvas& canvas, const Params& params, PaintContext&) {
     canvas.fill(Path().add(circle(turn({c.x, c.y - r * 1.05}), r * 0.15)), {255, 80, 80, 255});
 }
 
+void counterBack(Canvas& canvas, const Params& params, PaintContext& context) {
+    // The panel the count is written on, with the helmet it counts beside the number: "20 X"
+    // then reads as twenty helmets to go, without reading.
+    panel(canvas, params, context);
+    const int side = params.integer("helmetsize");
+    Canvas picture(side, side);
+    Params look;
+    look.set("color", params.color("helmet"));
+    look.set("tilt", 0);
+    helmet(picture, look, context);
+    canvas.drawCentred(picture.toImage(), {static_cast<double>(params.integer("helmetx")),
+                                           static_cast<double>(params.integer("helmety"))});
+}
+
 void marsLevel(Canvas& canvas, const Params& params, PaintContext& context) {
     // The level button in its world's colour, with the world's number on a small planet.
     const int number = params.integer("number");

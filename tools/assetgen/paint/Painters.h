@@ -66,6 +66,7 @@ void marsLand(Canvas& canvas, const Params& params, PaintContext& context);
 void timeCounter(Canvas& canvas, const Params& params, PaintContext& context);
 void touchRing(Canvas& canvas, const Params& params, PaintContext& context);
 void helmet(Canvas& canvas, const Params& params, PaintContext& context);
+void counterBack(Canvas& canvas, const Params& params, PaintContext& context);
 void marsLevel(Canvas& canvas, const Params& params, PaintContext& context);
 // The platformer: levels drawn from its line network, ducks, monsters, coins, friends' icons.
 void platformWorld(Canvas& canvas, const Params& params, PaintContext& context);

@@ -36,8 +36,7 @@ PlatMonster* PlatMonster::create(const char* frameName) {
 
 void PlatMonster::initialize(const char* familyName, int facing, engine::Vec2 start,
                              engine::Vec2 end, float /*unused*/, int runCycles, int first,
-                             int startLast, int moveLast, int endLast, float idle,
-                             float scaleFactorX, float scaleFactorY) {
+                             int startLast, int moveLast, int endLast, float idle) {
     family = familyName;
     direction = facing;
     pathStart = start;
@@ -48,10 +47,6 @@ void PlatMonster::initialize(const char* familyName, int facing, engine::Vec2 st
     moveLastFrame = moveLast;
     endLastFrame = endLast;
     idleDuration = idle;
-    sx = scaleFactorX;
-    sy = scaleFactorY;
-    minScale = std::min(sx, sy);
-    maxScale = std::max(sx, sy);
     directionMarker = FIRST_RUN;
     runActive = false;
     moveEnabled = false;
@@ -172,25 +167,28 @@ bool PlatMonster::constKilling() const {
 }
 
 engine::Rect PlatMonster::killingArea() {
+    // Design pixels of the picture, scaled as the picture is drawn, so the danger stays on
+    // the body the player sees whatever the window's shape.
+    const float s = scaleX();
+    const auto scaled = [s](float x, float y, float w, float h) {
+        return engine::Rect{{x * s, y * s}, {w * s, h * s}};
+    };
     if (family == "new_violet") {
-        return {{41 * sx, -48 * sy}, {85 * sx, 130 * sy}};
+        return scaled(41, -48, 85, 130);
     }
     if (family == "24_sitting_dino_anim") {
         // Sitting still it only guards its feet; animating it lunges to the right.
-        return runActive ? engine::Rect{{75 * sx, -20 * sy}, {145 * sx, 90 * sy}}
-                         : engine::Rect{{0, -45 * sy}, {45 * sx, 75 * sy}};
+        return runActive ? scaled(75, -20, 145, 90) : scaled(0, -45, 45, 75);
     }
     if (family == "new_blue") {
-        return isFlipX() ? engine::Rect{{-15 * sx, -20 * sy}, {80 * sx, 80 * sy}}
-                         : engine::Rect{{36 * sx, -20 * sy}, {80 * sx, 90 * sy}};
+        return isFlipX() ? scaled(-15, -20, 80, 80) : scaled(36, -20, 80, 90);
     }
     const engine::SpriteFrame* frame = spriteFrame();
     if (frame == nullptr) {
         return killRect;
     }
-    // Frame offsets and sizes are picture pixels; the monster is drawn scaled, so its area is
-    // too, and the danger stays on the body the player sees at every window size.
-    const float scale = scaleX();
+    // Frame offsets and sizes are picture pixels too.
+    const float scale = s;
     const engine::Vec2 offset = frame->offset();
     maxOffsetX = std::max(maxOffsetX, std::fabs(offset.x));
     maxOffsetY = std::max(maxOffsetY, std::fabs(offset.y));

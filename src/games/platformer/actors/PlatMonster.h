@@ -25,10 +25,11 @@ class PlatMonster : public engine::Sprite {
     [[nodiscard]] static PlatMonster* create(const char* frameName);
 
     // Frame names are `family` followed by the frame number in four digits. A single-part
-    // run has moveLastFrame and endLastFrame -1. `unused` is not read.
+    // run has moveLastFrame and endLastFrame -1. `unused` is not read. The danger area follows
+    // the scale the monster is drawn at (set before), not the window's factors.
     void initialize(const char* family, int direction, engine::Vec2 start, engine::Vec2 pathEnd,
                     float unused, int cycles, int firstFrame, int startLastFrame, int moveLastFrame,
-                    int endLastFrame, float idleDuration, float sx, float sy);
+                    int endLastFrame, float idleDuration);
 
     // Called by the game every frame that it runs.
     void tick(float dt);
@@ -86,10 +87,6 @@ class PlatMonster : public engine::Sprite {
     int cycleCount = 0;
     float moveTimer = 0;
     bool moveEnabled = false;
-    float sx = 1;
-    float sy = 1;
-    float minScale = 1;
-    float maxScale = 1;
 };
 
 } // namespace platformer

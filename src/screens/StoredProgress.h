@@ -1,0 +1,18 @@
+#pragma once
+
+// The one rule by which every game reads and raises the number of unlocked levels that the
+// host keeps under the game's progress key.
+//
+// Only a number from 1 to the game's level count is progress. Anything else (a store edited by
+// hand, left by another program or damaged) holds none: it reads as if nothing were stored,
+// one log line says so, and it unlocks nothing. Raising compares with whatever number the store
+// holds, valid or not, so a pass never lowers it.
+
+// The progress stored under `key` for a game of `levelCount` levels, or `absent` when nothing
+// is stored or the stored number lies outside 1 to levelCount. `absent` is also the default
+// handed to the host for a key never written.
+[[nodiscard]] int readStoredProgress(const char* key, int levelCount, int absent);
+
+// Stores `unlocked` under `key` when the store holds less (a key never written counts as
+// `absent`); returns whether it stored.
+bool raiseStoredProgress(const char* key, int unlocked, int absent);
