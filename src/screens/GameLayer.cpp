@@ -207,7 +207,7 @@ void GameLayer::levelWon() {
     NameBuffer key;
     progressKey(key);
     // Progress never goes down: replaying an early level leaves later unlocks in place.
-    raiseStoredProgress(key, level + 1, 1);
+    raiseStoredProgress(key, level + 1, description_.levelCount, 1);
     if (levelsScreen) {
         levelsScreen->updateLevel(level + 1, description_.levelCount);
     }

@@ -113,7 +113,7 @@ void GameLevelLayer::updateLevel(int level, int /*count*/) {
     // One level more, and never one the game does not have.
     if (level > unlockedLevels && unlockedLevels < levelCount) {
         ++unlockedLevels;
-        raiseStoredProgress(key, unlockedLevels, 0);
+        raiseStoredProgress(key, unlockedLevels, levelCount, 0);
     }
     updateMenu();
 }

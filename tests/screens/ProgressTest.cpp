@@ -98,16 +98,16 @@ TEST_F(ScreensFixture, ProgressNeverGoesDown) {
     EXPECT_EQ(enabledLevels(), levelsUpTo(9));
 }
 
-// A stored number outside the game's levels unlocks nothing and says so once; a pass raises
-// it as it raises no progress, and never lowers a number the store holds.
-TEST_F(ScreensFixture, AStoredNumberOutsideTheLevelsUnlocksNothingAndAPassNeverLowersIt) {
+// A stored number outside the game's levels unlocks nothing and says so once; the first pass
+// writes over it as over no progress, so a damaged store does not hold the child at level 1.
+TEST_F(ScreensFixture, AStoredNumberOutsideTheLevelsUnlocksNothingAndTheFirstPassWritesOverIt) {
     struct Case {
         int stored;
         int storedAfterPassingThree;
         std::vector<int> enabledAfter;
     };
     for (const Case& c :
-         {Case{-5, 4, levelsUpTo(4)}, Case{0, 4, levelsUpTo(4)}, Case{50, 50, {1}}}) {
+         {Case{-5, 4, levelsUpTo(4)}, Case{0, 4, levelsUpTo(4)}, Case{50, 4, levelsUpTo(4)}}) {
         SCOPED_TRACE(c.stored);
         startGame(12, c.stored);
         EXPECT_EQ(enabledLevels(), std::vector<int>{1});
