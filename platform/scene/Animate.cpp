@@ -77,10 +77,10 @@ void Animate::update(float t) {
     // The latest frame that exists up to `index`; a missing one keeps the picture before it.
     for (int i = index; i > shownIndex_; --i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (SpriteFrame* frame = animation_->frame(slot)) {
+        if (animation_->frame(slot) != nullptr) {
             // The animation's own frame under its name, so the sprite reports which frame it
             // shows even if the cache has been emptied or reloaded since.
-            sprite_->setSpriteFrame(frame, animation_->frameName(slot));
+            sprite_->showAnimationFrame(animation_.get(), slot);
             break;
         }
     }

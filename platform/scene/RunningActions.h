@@ -9,10 +9,11 @@ namespace engine {
 
 class Action;
 
-// The running actions of one node, in the order they were run, for the action manager. A
-// stopped action leaves a null entry until eraseStopped(), so that indices stay put while the
-// list is walked. Most nodes run one or two actions: those sit in place, so that a frame's walk
-// over the nodes reads them with the node's entry; the third and later ones go to the heap.
+// The running actions of one node, in the order they were run, kept in the node for the action
+// manager. A stopped action leaves a null entry until eraseStopped(), so that indices stay put
+// while the list is walked. Most nodes run one or two actions: those sit in place, so that a
+// frame's step reads them with the node's position and size; the third and later ones go to the
+// heap.
 class RunningActions {
   public:
     [[nodiscard]] std::size_t size() const { return size_; }
@@ -45,10 +46,25 @@ class RunningActions {
         more_.resize(kept > kInPlace ? kept - kInPlace : 0);
     }
 
+    // Forgets every entry (all of them stopped) and the heap they took.
+    void reset() {
+        size_ = 0;
+        live = 0;
+        dirty = false;
+        std::vector<Action*>().swap(more_);
+    }
+
   private:
     static constexpr std::size_t kInPlace = 2;
+    // What a frame's step reads comes first, in one stretch of memory.
     std::array<Action*, kInPlace> inPlace_{};
     std::uint32_t size_ = 0;
+
+  public:
+    std::uint32_t live = 0; // entries not stopped
+    bool dirty = false;     // holds stopped entries that wait to be erased
+
+  private:
     std::vector<Action*> more_;
 };
 
