@@ -26,14 +26,14 @@ class Animation : public Object {
     [[nodiscard]] const std::string& frameName(std::size_t index) const { return names_.at(index); }
     // A progress (0 to 1 over the duration) before which frame `index` cannot be due yet;
     // infinite for index frameCount(). Animate compares with it before working out the frame.
-    [[nodiscard]] double progressBeforeFrame(std::size_t index) const {
+    [[nodiscard]] float progressBeforeFrame(std::size_t index) const {
         return progressBeforeFrame_[index];
     }
 
   private:
     Animation() = default;
     std::vector<Ref<SpriteFrame>> frames_;
-    std::vector<double> progressBeforeFrame_;
+    std::vector<float> progressBeforeFrame_;
     std::vector<std::string> names_;
     float delay_ = 0;
 };
@@ -51,10 +51,10 @@ class Animate : public IntervalAction {
   private:
     explicit Animate(Animation* animation);
     Ref<Animation> animation_;
-    Sprite* sprite_ = nullptr; // the target as a sprite, or null when it is none
+    // Most frames of a run show the frame already shown: they cost one comparison. Infinite
+    // when the target is no sprite, which then never shows a frame.
+    float nextFrameProgress_ = 0;
     int shownIndex_ = -1;
-    // Most frames of a run show the frame already shown: they cost one comparison.
-    double nextFrameProgress_ = 0;
 };
 
 } // namespace engine
