@@ -25,7 +25,10 @@ class Renderer;
 // onExitTransitionStarted, onExit. A child added to a running node enters at once. Overrides
 // must call the base version (first for onEnter / onEnterTransitionFinished, as the class
 // documents where order matters).
-class Node : public Object {
+//
+// A node starts a cache line, so that what a frame's action step reads and writes of it takes
+// one line.
+class alignas(64) Node : public Object {
   public:
     [[nodiscard]] static Node* create();
     ~Node() override;

@@ -65,11 +65,13 @@ class Sprite : public Node {
     // Names the shown frame: ownFrameName_, or a name held by frameNameOwner_.
     void nameFrame(const std::string* name, Animation* owner);
 
-    Ref<SpriteFrame> frame_;
+    std::string fileName_;
+    // The three fields every frame change writes share one cache line of the (line-aligned)
+    // node.
+    alignas(32) Ref<SpriteFrame> frame_;
     const std::string* frameName_ = &ownFrameName_;
     Ref<Animation> frameNameOwner_;
     std::string ownFrameName_;
-    std::string fileName_;
     bool flipX_ = false;
     Color3 color_;
 };
