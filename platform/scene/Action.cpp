@@ -29,7 +29,8 @@ float IntervalAction::step(float dt) {
         update(1);
         return static_cast<float>(std::max(0.0, elapsed_ - duration_));
     }
-    update(static_cast<float>(elapsed_ * perSecond_));
+    // Not yet reached, so the duration is above zero.
+    update(static_cast<float>(elapsed_ / duration_));
     return 0;
 }
 

@@ -77,12 +77,9 @@ class IntervalAction : public FiniteTimeAction {
     [[nodiscard]] float elapsed() const { return static_cast<float>(elapsed_); }
 
   protected:
-    explicit IntervalAction(float duration)
-        : FiniteTimeAction(duration), perSecond_(duration > 0 ? 1.0 / duration : 0) {}
+    explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
     // Summed in double: n steps of 1/60 s must reach n/60 s exactly enough to end on frame n.
     double elapsed_ = 0;
-    // Progress per second of elapsed time: a multiplication each frame instead of a division.
-    double perSecond_;
 };
 
 } // namespace engine

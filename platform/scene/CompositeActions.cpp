@@ -195,8 +195,15 @@ void RepeatForever::stop() {
 }
 
 float RepeatForever::step(float dt) {
-    float left = action_->step(dt);
-    while (target_ != nullptr && action_->isDone()) {
+    const float left = action_->step(dt);
+    if (target_ != nullptr && action_->isDone()) {
+        restart(left);
+    }
+    return 0;
+}
+
+void RepeatForever::restart(float left) {
+    do {
         action_->stop();
         action_->startWithTarget(target_);
         // A body without duration runs once a frame rather than forever within one.
@@ -204,8 +211,7 @@ float RepeatForever::step(float dt) {
             break;
         }
         left = action_->step(left);
-    }
-    return 0;
+    } while (target_ != nullptr && action_->isDone());
 }
 
 Action* RepeatForever::clone() const {

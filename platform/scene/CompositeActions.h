@@ -58,6 +58,8 @@ class RepeatForever : public Action {
 
   private:
     explicit RepeatForever(FiniteTimeAction* action) : action_(action) {}
+    // Restarts the body after it completed with `left` seconds over, as often as they cover.
+    void restart(float left);
     Ref<FiniteTimeAction> action_;
 };
 
