@@ -93,24 +93,34 @@ void Sequence::update(float t) {
 }
 
 float Sequence::runParts(float dt) {
-    float left = dt;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* part = actions_[current_];
-        left = part->step(left);
-        if (target_ == nullptr) {
-            return 0; // a call-back stopped the sequence
+    if (current_ == actions_.size()) {
+        done_ = true;
+        return dt;
+    }
+    // Most frames step the current part, which goes on running.
+    FiniteTimeAction* part = actions_[current_];
+    const float left = part->step(dt);
+    if (target_ == nullptr || !part->isDone()) {
+        return 0; // running, or a call-back stopped the sequence
+    }
+    return moveOn(left);
+}
+
+float Sequence::moveOn(float left) {
+    for (;;) {
+        actions_[current_]->stop();
+        if (++current_ == actions_.size()) {
+            done_ = true;
+            return left;
         }
-        if (!part->isDone()) {
+        // The next part starts now, from the state the last one left, with the time left over.
+        FiniteTimeAction* part = actions_[current_];
+        part->startWithTarget(target_);
+        left = part->step(left);
+        if (target_ == nullptr || !part->isDone()) {
             return 0;
         }
-        part->stop();
-        // The next part starts now, from the state the last one left, with the time left over.
-        if (++current_ < actions_.size()) {
-            actions_[current_]->startWithTarget(target_);
-        }
     }
-    done_ = true;
-    return left;
 }
 
 Action* Sequence::clone() const {

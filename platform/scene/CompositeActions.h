@@ -24,6 +24,9 @@ class Sequence : public IntervalAction {
     // Steps the current part and hands what it leaves over to the next; returns what is left
     // after the last.
     float runParts(float dt);
+    // The current part has completed with `left` seconds over: stops it and runs the next ones
+    // on that time; returns what is left after the last.
+    float moveOn(float left);
     // The index of the running part fills the end of the parts (which allows it by being
     // declared without a unique address).
     [[no_unique_address]] ActionParts actions_;
