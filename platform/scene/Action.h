@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/base/Object.h"
+#include "platform/base/TimeTolerance.h"
 #include "platform/scene/ActionPool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -78,8 +80,34 @@ class IntervalAction : public FiniteTimeAction {
 
   protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    // The step: adds `dt` to the elapsed time and calls `update` with the progress; returns
+    // the time left over once the action has completed.
+    template <class Update> float advance(float dt, Update update) {
+        elapsed_ += dt;
+        if (hasReached(elapsed_, duration_)) {
+            done_ = true;
+            update(1.0f);
+            return static_cast<float>(std::max(0.0, elapsed_ - duration_));
+        }
+        // Not yet reached, so the duration is above zero.
+        update(static_cast<float>(elapsed_ / duration_));
+        return 0;
+    }
     // Summed in double: n steps of 1/60 s must reach n/60 s exactly enough to end on frame n.
     double elapsed_ = 0;
+};
+
+// The base of the plain interval actions (moves, fades, frame animations and the like), which
+// a frame steps most: their step calls their own update directly rather than through a second
+// virtual call.
+template <class Derived> class IntervalActionOf : public IntervalAction {
+  public:
+    float step(float dt) final {
+        return advance(dt, [this](float t) { static_cast<Derived*>(this)->Derived::update(t); });
+    }
+
+  protected:
+    using IntervalAction::IntervalAction;
 };
 
 } // namespace engine

@@ -56,7 +56,7 @@ Animate* Animate::create(Animation* animation) {
 }
 
 Animate::Animate(Animation* animation)
-    : IntervalAction(animation->duration()), animation_(animation) {}
+    : IntervalActionOf(animation->duration()), animation_(animation) {}
 
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
