@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -12,24 +13,27 @@ class Action;
 // The running actions of one node, in the order they were run, kept in the node for the action
 // manager. A stopped action leaves a null entry until eraseStopped(), so that indices stay put
 // while the list is walked. Most nodes run one or two actions: those sit in place, so that a
-// frame's step reads them with the node's position and size; the third and later ones go to the
-// heap.
+// frame's step reads them with the node's position and size; the third and later ones go to a
+// list on the heap, which a node without them does not carry.
 class RunningActions {
   public:
     [[nodiscard]] std::size_t size() const { return size_; }
     // Retained by the action manager until stopped; null once stopped.
     [[nodiscard]] Action*& operator[](std::size_t index) {
-        return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
+        return index < kInPlace ? inPlace_[index] : (*more_)[index - kInPlace];
     }
     [[nodiscard]] Action* operator[](std::size_t index) const {
-        return index < kInPlace ? inPlace_[index] : more_[index - kInPlace];
+        return index < kInPlace ? inPlace_[index] : (*more_)[index - kInPlace];
     }
 
     void push_back(Action* action) {
         if (size_ < kInPlace) {
             inPlace_[size_] = action;
         } else {
-            more_.push_back(action);
+            if (!more_) {
+                more_ = std::make_unique<std::vector<Action*>>();
+            }
+            more_->push_back(action);
         }
         ++size_;
     }
@@ -43,7 +47,9 @@ class RunningActions {
             }
         }
         size_ = static_cast<std::uint32_t>(kept);
-        more_.resize(kept > kInPlace ? kept - kInPlace : 0);
+        if (more_) {
+            more_->resize(kept > kInPlace ? kept - kInPlace : 0);
+        }
     }
 
     // Forgets every entry (all of them stopped) and the heap they took.
@@ -51,7 +57,7 @@ class RunningActions {
         size_ = 0;
         live = 0;
         dirty = false;
-        std::vector<Action*>().swap(more_);
+        more_.reset();
     }
 
   private:
@@ -65,7 +71,7 @@ class RunningActions {
     bool dirty = false;     // holds stopped entries that wait to be erased
 
   private:
-    std::vector<Action*> more_;
+    std::unique_ptr<std::vector<Action*>> more_;
 };
 
 } // namespace engine
