@@ -312,6 +312,27 @@ TEST_F(AnimateTest, ASpriteKeepsItsFrameNameAfterItsAnimationIsGone) {
     EXPECT_EQ(sprite->frameName(), "");
 }
 
+// A frame animation on a node that is no sprite shows nothing but keeps its time, so what
+// follows it in a sequence arrives on the frame it would have with a sprite.
+TEST_F(AnimateTest, OnANodeThatIsNoSpriteAnAnimationOnlyKeepsItsTime) {
+    EventLog warnings;
+    const LogCapture capture(
+        [&](const std::string&, const std::string& line) { warnings.push_back(line); });
+    Ref<Node> node = Node::create();
+    int calledOnFrame = 0;
+    int frame = 0;
+    node->runAction(Sequence::create(
+        {Animate::create(Animation::createWithFrameNames({"f0.png", "f2.png", "f3.png"}, 0.1f)),
+         CallFunc::create([&] { calledOnFrame = frame; })}));
+    while (frame < 30) {
+        ++frame;
+        director().drawFrame();
+    }
+    EXPECT_EQ(calledOnFrame, 18);
+    EXPECT_EQ(warnings, (EventLog{"Animate: the target is a Node, not a Sprite; its frames are "
+                                  "not shown"}));
+}
+
 // A node holds its first running actions in place and the rest on the heap; stopping some of
 // either kind, then all, then running new ones keeps the order and the count right.
 TEST_F(ActionsTest, ANodeWithManyActionsStopsAndRunsThemInOrder) {
