@@ -69,11 +69,8 @@ void Animate::startWithTarget(Node* target) {
     }
 }
 
-void Animate::update(float t) {
-    if (t < nextFrameProgress_) {
-        return;
-    }
-    // Past the comparison, the target is a sprite.
+void Animate::showDueFrame(float t) {
+    // Past update's comparison, the target is a sprite.
     auto* sprite = static_cast<Sprite*>(target_);
     const auto count = static_cast<int>(animation_->frameCount());
     const int index =

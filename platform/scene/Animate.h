@@ -44,15 +44,22 @@ class Animate : public IntervalActionOf<Animate> {
   public:
     [[nodiscard]] static Animate* create(Animation* animation);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    // Most frames of a run show the frame already shown: they cost this one comparison.
+    void update(float t) override {
+        if (t >= nextFrameProgress_) {
+            showDueFrame(t);
+        }
+    }
     [[nodiscard]] Action* clone() const override;
     [[nodiscard]] Animation* animation() const { return animation_.get(); }
 
   private:
     explicit Animate(Animation* animation);
+    // Shows the frame due at progress t if it is not shown yet.
+    void showDueFrame(float t);
     Ref<Animation> animation_;
-    // Most frames of a run show the frame already shown: they cost one comparison. Infinite
-    // when the target is no sprite, which then never shows a frame.
+    // The progress before which no new frame can be due. Infinite when the target is no
+    // sprite, which then never shows a frame.
     float nextFrameProgress_ = 0;
     int shownIndex_ = -1;
 };
