@@ -148,6 +148,10 @@ void ActionManager::update(float dt) {
             }
             if (action->isDone() && node->runningActions_[i] == action) {
                 stop(entry, i);
+                // Its clean-up may run code too.
+                if (nodes_[entry] != node) {
+                    break;
+                }
             }
         }
     }

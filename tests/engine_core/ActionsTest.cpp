@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {
@@ -331,6 +332,45 @@ TEST_F(AnimateTest, OnANodeThatIsNoSpriteAnAnimationOnlyKeepsItsTime) {
     EXPECT_EQ(calledOnFrame, 18);
     EXPECT_EQ(warnings, (EventLog{"Animate: the target is a Node, not a Sprite; its frames are "
                                   "not shown"}));
+}
+
+// An action that runs `onStop` when it is stopped, as an action's clean-up may run game code
+// (a blink's restoring of visibility calls the node's setVisible).
+class StopHook : public IntervalActionOf<StopHook> {
+  public:
+    [[nodiscard]] static StopHook* create(float duration, std::function<void()> onStop) {
+        return finishCreate(new StopHook(duration, std::move(onStop)), true);
+    }
+    void update(float /*t*/) override {}
+    void stop() override {
+        IntervalAction::stop();
+        onStop_();
+    }
+    [[nodiscard]] Action* clone() const override { return create(duration_, onStop_); }
+
+  private:
+    StopHook(float duration, std::function<void()> onStop)
+        : IntervalActionOf(duration), onStop_(std::move(onStop)) {}
+    std::function<void()> onStop_;
+};
+
+// The clean-up of a finished action stops every other action of its node and runs a new one,
+// while the frame's step is still walking that node's actions.
+TEST_F(ActionsTest, AFinishedActionsCleanUpMayReplaceEveryActionOfItsNode) {
+    Ref<Node> node = Node::create();
+    node->runAction(DelayTime::create(10));
+    node->runAction(DelayTime::create(10));
+    node->runAction(StopHook::create(1.0f / 60, [&] {
+        node->stopAllActions();
+        node->runAction(MoveBy::create(1.0f / 60, {3, 0}));
+    }));
+    node->runAction(MoveBy::create(10, {600, 0}));
+    runFrames(1);
+    EXPECT_EQ(node->numberOfRunningActions(), 1U);
+    EXPECT_EQ(node->position(), (Vec2{0, 0})) << "the move after the hook stopped unstepped";
+    runFrames(1);
+    EXPECT_EQ(node->position(), (Vec2{3, 0}));
+    EXPECT_EQ(node->numberOfRunningActions(), 0U);
 }
 
 // A node holds its first running actions in place and the rest on the heap; stopping some of
