@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -99,10 +100,11 @@ class IntervalAction : public FiniteTimeAction {
 
 // The base of the plain interval actions (moves, fades, frame animations and the like), which
 // a frame steps most: their step calls their own update directly rather than through a second
-// virtual call.
+// virtual call. `Derived` is a final class, so no override of its update can be passed over.
 template <class Derived> class IntervalActionOf : public IntervalAction {
   public:
     float step(float dt) final {
+        static_assert(std::is_final_v<Derived>, "an override of update would be passed over");
         return advance(dt, [this](float t) { static_cast<Derived*>(this)->Derived::update(t); });
     }
 

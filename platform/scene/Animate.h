@@ -40,7 +40,7 @@ class Animation : public Object {
 
 // Runs an animation on a sprite: frame i shows from i/n of the duration on; the last frame
 // stays shown at the end. Missing frames leave the previous picture.
-class Animate : public IntervalActionOf<Animate> {
+class Animate final : public IntervalActionOf<Animate> {
   public:
     [[nodiscard]] static Animate* create(Animation* animation);
     void startWithTarget(Node* target) override;

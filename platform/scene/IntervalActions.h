@@ -8,7 +8,7 @@
 namespace engine {
 
 // Moves the target's position to `position` (absolute) over `duration`.
-class MoveTo : public IntervalActionOf<MoveTo> {
+class MoveTo final : public IntervalActionOf<MoveTo> {
   public:
     [[nodiscard]] static MoveTo* create(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
@@ -22,7 +22,7 @@ class MoveTo : public IntervalActionOf<MoveTo> {
 };
 
 // Moves the target by `delta` over `duration`.
-class MoveBy : public IntervalActionOf<MoveBy> {
+class MoveBy final : public IntervalActionOf<MoveBy> {
   public:
     [[nodiscard]] static MoveBy* create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
@@ -36,7 +36,7 @@ class MoveBy : public IntervalActionOf<MoveBy> {
 };
 
 // Scales the target to a uniform or per-axis scale over `duration`.
-class ScaleTo : public IntervalActionOf<ScaleTo> {
+class ScaleTo final : public IntervalActionOf<ScaleTo> {
   public:
     [[nodiscard]] static ScaleTo* create(float duration, float scale);
     [[nodiscard]] static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -51,7 +51,7 @@ class ScaleTo : public IntervalActionOf<ScaleTo> {
 };
 
 // Rotates the target by `degrees` (clockwise) over `duration`.
-class RotateBy : public IntervalActionOf<RotateBy> {
+class RotateBy final : public IntervalActionOf<RotateBy> {
   public:
     [[nodiscard]] static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -65,7 +65,7 @@ class RotateBy : public IntervalActionOf<RotateBy> {
 };
 
 // Fades the target's opacity to `opacity` over `duration`.
-class FadeTo : public IntervalActionOf<FadeTo> {
+class FadeTo final : public IntervalActionOf<FadeTo> {
   public:
     [[nodiscard]] static FadeTo* create(float duration, std::uint8_t opacity);
     // FadeTo 255 and FadeTo 0.
@@ -83,7 +83,7 @@ class FadeTo : public IntervalActionOf<FadeTo> {
 
 // Toggles visibility `blinks` times over `duration` and restores the visibility the target
 // had when the blink started.
-class Blink : public IntervalActionOf<Blink> {
+class Blink final : public IntervalActionOf<Blink> {
   public:
     [[nodiscard]] static Blink* create(float duration, int blinks);
     void startWithTarget(Node* target) override;
@@ -98,7 +98,7 @@ class Blink : public IntervalActionOf<Blink> {
 };
 
 // Does nothing for `duration`.
-class DelayTime : public IntervalActionOf<DelayTime> {
+class DelayTime final : public IntervalActionOf<DelayTime> {
   public:
     [[nodiscard]] static DelayTime* create(float duration);
     void update(float t) override;

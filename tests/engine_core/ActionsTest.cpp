@@ -336,7 +336,7 @@ TEST_F(AnimateTest, OnANodeThatIsNoSpriteAnAnimationOnlyKeepsItsTime) {
 
 // An action that runs `onStop` when it is stopped, as an action's clean-up may run game code
 // (a blink's restoring of visibility calls the node's setVisible).
-class StopHook : public IntervalActionOf<StopHook> {
+class StopHook final : public IntervalActionOf<StopHook> {
   public:
     [[nodiscard]] static StopHook* create(float duration, std::function<void()> onStop) {
         return finishCreate(new StopHook(duration, std::move(onStop)), true);
