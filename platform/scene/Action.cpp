@@ -1,9 +1,5 @@
 #include "platform/scene/Action.h"
 
-#include "platform/base/TimeTolerance.h"
-
-#include <algorithm>
-
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
@@ -23,14 +19,7 @@ void IntervalAction::startWithTarget(Node* target) {
 }
 
 float IntervalAction::step(float dt) {
-    elapsed_ += dt;
-    if (hasReached(elapsed_, duration_)) {
-        done_ = true;
-        update(1);
-        return static_cast<float>(std::max(0.0, elapsed_ - duration_));
-    }
-    update(static_cast<float>(elapsed_ * perSecond_));
-    return 0;
+    return advance(dt, [this](float t) { update(t); });
 }
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/base/Object.h"
+#include "platform/base/TimeTolerance.h"
 #include "platform/scene/ActionPool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -77,12 +80,36 @@ class IntervalAction : public FiniteTimeAction {
     [[nodiscard]] float elapsed() const { return static_cast<float>(elapsed_); }
 
   protected:
-    explicit IntervalAction(float duration)
-        : FiniteTimeAction(duration), perSecond_(duration > 0 ? 1.0 / duration : 0) {}
+    explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    // The step: adds `dt` to the elapsed time and calls `update` with the progress; returns
+    // the time left over once the action has completed.
+    template <class Update> float advance(float dt, Update update) {
+        elapsed_ += dt;
+        if (hasReached(elapsed_, duration_)) {
+            done_ = true;
+            update(1.0f);
+            return static_cast<float>(std::max(0.0, elapsed_ - duration_));
+        }
+        // Not yet reached, so the duration is above zero.
+        update(static_cast<float>(elapsed_ / duration_));
+        return 0;
+    }
     // Summed in double: n steps of 1/60 s must reach n/60 s exactly enough to end on frame n.
     double elapsed_ = 0;
-    // Progress per second of elapsed time: a multiplication each frame instead of a division.
-    double perSecond_;
+};
+
+// The base of the plain interval actions (moves, fades, frame animations and the like), which
+// a frame steps most: their step calls their own update directly rather than through a second
+// virtual call. `Derived` is a final class, so no override of its update can be passed over.
+template <class Derived> class IntervalActionOf : public IntervalAction {
+  public:
+    float step(float dt) final {
+        static_assert(std::is_final_v<Derived>, "an override of update would be passed over");
+        return advance(dt, [this](float t) { static_cast<Derived*>(this)->Derived::update(t); });
+    }
+
+  protected:
+    using IntervalAction::IntervalAction;
 };
 
 } // namespace engine

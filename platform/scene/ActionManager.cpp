@@ -29,42 +29,43 @@ ActionManager::~ActionManager() {
 }
 
 std::size_t ActionManager::find(const Node* node) const {
-    // The index may be stale: the entry erased, or kept by another engine's manager.
+    // The index may be stale: the entry emptied or erased, or kept by another engine's manager.
     const std::size_t index = node->actionEntry_;
-    return index < targets_.size() && targets_[index].node == node && !targets_[index].removed
-               ? index
-               : kNoEntry;
+    return index < nodes_.size() && nodes_[index] == node ? index : kNoEntry;
 }
 
 void ActionManager::add(Action* action, Node* target) {
     Busy busy(*this);
     action->retain();
     std::size_t index = find(target);
+    RunningActions& actions = target->runningActions_;
     if (index == kNoEntry) {
-        index = targets_.size();
-        targets_.push_back(Target{target, 0, false, false, {}});
+        // Whatever the node still lists has stopped: dropped with its entry, or by the
+        // engine that ran it before.
+        actions.reset();
+        index = nodes_.size();
+        nodes_.push_back(target);
         target->actionEntry_ = static_cast<std::uint32_t>(index);
     }
-    Target& entry = targets_[index];
-    entry.actions.push_back(action);
-    ++entry.live;
+    actions.push_back(action);
+    ++actions.live;
     action->startWithTarget(target);
 }
 
-void ActionManager::stop(std::size_t target, std::size_t action) {
+void ActionManager::stop(std::size_t entry, std::size_t action) {
     // Marked before stop() runs so that anything stop() sets off sees the action as gone.
-    Target& entry = targets_[target];
-    Action* stopped = std::exchange(entry.actions[action], nullptr);
-    if (!entry.dirty) {
-        entry.dirty = true;
-        dirty_.push_back(target);
+    RunningActions& actions = nodes_[entry]->runningActions_;
+    Action* stopped = std::exchange(actions[action], nullptr);
+    if (!actions.dirty) {
+        actions.dirty = true;
+        dirty_.push_back(entry);
     }
-    if (--entry.live == 0) {
-        entry.removed = true;
-        ++removedTargets_;
+    if (--actions.live == 0) {
+        nodes_[entry] = nullptr;
+        ++emptiedEntries_;
     }
     toRelease_.push_back(stopped);
-    // `entry` may dangle after this: stop() can run code that runs actions.
+    // The node may be freed after this: stop() can run any code.
     stopped->stop();
 }
 
@@ -91,7 +92,7 @@ void ActionManager::stopFirstMatching(const Node* target,
         return;
     }
     Busy busy(*this);
-    const RunningActions& actions = targets_[index].actions;
+    const RunningActions& actions = target->runningActions_;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (actions[i] != nullptr && matches(*actions[i])) {
             stop(index, i);
@@ -100,43 +101,57 @@ void ActionManager::stopFirstMatching(const Node* target,
     }
 }
 
-void ActionManager::stopAll(std::size_t target) {
-    // Indexed: stop() may run code that appends to this very list.
-    for (std::size_t i = 0; i < targets_[target].actions.size() && !targets_[target].removed; ++i) {
-        if (targets_[target].actions[i] != nullptr) {
-            stop(target, i);
+void ActionManager::stopAll(std::size_t entry) {
+    // Indexed, and the entry checked after every stop: stop() may run code that appends to
+    // this very list, or frees the node once its last action has stopped.
+    const Node* node = nodes_[entry];
+    for (std::size_t i = 0; nodes_[entry] == node && i < node->runningActions_.size(); ++i) {
+        if (node->runningActions_[i] != nullptr) {
+            stop(entry, i);
         }
     }
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    const std::size_t index = find(target);
-    return index == kNoEntry ? 0 : targets_[index].live;
+    return find(target) == kNoEntry ? 0 : target->runningActions_.live;
 }
 
 void ActionManager::clear() {
     Busy busy(*this);
-    for (std::size_t t = 0; t < targets_.size(); ++t) {
-        stopAll(t);
+    for (std::size_t entry = 0; entry < nodes_.size(); ++entry) {
+        if (nodes_[entry] != nullptr) {
+            stopAll(entry);
+        }
     }
 }
 
 void ActionManager::update(float dt) {
     Busy busy(*this);
-    const std::size_t targetCount = targets_.size();
-    for (std::size_t t = 0; t < targetCount; ++t) {
-        const std::size_t actionCount = targets_[t].actions.size();
-        // Re-read the entry after every step: the step may have run actions on new nodes
-        // (moving the list), appended to this node's actions or stopped them (which empties
-        // their entries; a stopped action lives on until settle()).
+    const std::size_t entryCount = nodes_.size();
+    for (std::size_t entry = 0; entry < entryCount; ++entry) {
+        Node* node = nodes_[entry];
+        if (node == nullptr) {
+            continue;
+        }
+        const std::size_t actionCount = node->runningActions_.size();
+        // Check the entry after every step: the step may have run actions on new nodes (moving
+        // this list), appended to this node's actions or stopped them (a stopped action lives
+        // on until settle()), or stopped all of them and freed the node.
         for (std::size_t i = 0; i < actionCount; ++i) {
-            Action* action = targets_[t].actions[i];
+            Action* action = node->runningActions_[i];
             if (action == nullptr) {
                 continue;
             }
             action->step(dt);
-            if (action->isDone() && targets_[t].actions[i] == action) {
-                stop(t, i);
+            if (nodes_[entry] != node) {
+                break;
+            }
+            if (action->isDone() && node->runningActions_[i] == action) {
+                stop(entry, i);
+                // Its clean-up may run code too.
+                if (nodes_[entry] != node) {
+                    break;
+                }
             }
         }
     }
@@ -162,19 +177,20 @@ void ActionManager::settle() {
 }
 
 void ActionManager::eraseStopped() {
-    for (const std::size_t index : dirty_) {
-        Target& entry = targets_[index];
-        if (!entry.removed) {
-            entry.actions.eraseStopped();
+    // An emptied entry's node is left alone: it may be gone, and it drops what it lists when
+    // it runs an action again.
+    for (const std::size_t entry : dirty_) {
+        if (Node* node = nodes_[entry]) {
+            node->runningActions_.eraseStopped();
+            node->runningActions_.dirty = false;
         }
-        entry.dirty = false;
     }
     dirty_.clear();
-    if (removedTargets_ > 0 && removedTargets_ * 2 >= targets_.size()) {
-        std::erase_if(targets_, [](const Target& entry) { return entry.removed; });
-        removedTargets_ = 0;
-        for (std::size_t i = 0; i < targets_.size(); ++i) {
-            targets_[i].node->actionEntry_ = static_cast<std::uint32_t>(i);
+    if (emptiedEntries_ > 0 && emptiedEntries_ * 2 >= nodes_.size()) {
+        std::erase(nodes_, nullptr);
+        emptiedEntries_ = 0;
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            nodes_[i]->actionEntry_ = static_cast<std::uint32_t>(i);
         }
     }
 }

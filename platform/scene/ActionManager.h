@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/scene/RunningActions.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,13 +37,6 @@ class ActionManager {
     void update(float dt);
 
   private:
-    struct Target {
-        Node* node;
-        std::uint32_t live = 0; // running actions
-        bool removed = false;   // every action has stopped; the entry waits to be erased
-        bool dirty = false;     // holds stopped entries that wait to be erased
-        RunningActions actions;
-    };
     class Busy;
 
     static constexpr std::size_t kNoEntry = SIZE_MAX;
@@ -54,21 +45,23 @@ class ActionManager {
     [[nodiscard]] std::size_t find(const Node* node) const;
 
     // Entries are named by their index: call-backs may run actions on new nodes, which moves
-    // the list, while it is walked. Indices change only when removed entries are compacted,
+    // the list, while it is walked. Indices change only when emptied entries are compacted,
     // once nothing walks the list.
-    void stop(std::size_t target, std::size_t action);
+    void stop(std::size_t entry, std::size_t action);
     void stopFirstMatching(const Node* target, const std::function<bool(const Action&)>& matches);
-    void stopAll(std::size_t target);
+    void stopAll(std::size_t entry);
     void settle();
     void eraseStopped();
 
-    // Order of each node's first action, held in place so that a frame walks them in memory
-    // order. Entries of nodes whose actions all ended stay (marked removed) until they are
-    // half of the list, so that stopping one node's actions costs what that node owns and not
-    // what the whole scene owns. Each node with a live entry keeps its index.
-    std::vector<Target> targets_;
-    std::vector<std::size_t> dirty_; // entries with stopped actions to erase
-    std::size_t removedTargets_ = 0;
+    // The nodes that run actions, in the order of their first action, held in place so that a
+    // frame walks them in memory order; each node keeps its running actions itself. A node
+    // whose actions all ended leaves a null entry (it may be freed before the entry goes),
+    // and null entries stay until they are half of the list, so that stopping one node's
+    // actions costs what that node owns and not what the whole scene owns. Each node with a
+    // live entry keeps its index.
+    std::vector<Node*> nodes_;
+    std::vector<std::size_t> dirty_; // entries whose nodes hold stopped actions to erase
+    std::size_t emptiedEntries_ = 0;
     std::vector<Action*> toRelease_;
     std::vector<Action*> releasing_; // what settle() lets go of now
     int busy_ = 0;

@@ -26,22 +26,4 @@ void deallocate(void* memory, std::size_t size) noexcept;
 
 } // namespace ActionPool
 
-// A standard allocator over the action pool, for the part lists of composite actions, so that
-// they lie with their actions.
-template <class T> struct ActionPoolAllocator {
-    using value_type = T;
-
-    ActionPoolAllocator() = default;
-    template <class U>
-    ActionPoolAllocator(const ActionPoolAllocator<U>& /*other*/) noexcept {} // NOLINT
-
-    [[nodiscard]] T* allocate(std::size_t count) {
-        return static_cast<T*>(ActionPool::allocate(count * sizeof(T)));
-    }
-    void deallocate(T* memory, std::size_t count) noexcept {
-        ActionPool::deallocate(memory, count * sizeof(T));
-    }
-    friend bool operator==(const ActionPoolAllocator&, const ActionPoolAllocator&) { return true; }
-};
-
 } // namespace engine

@@ -32,13 +32,18 @@ Animation* Animation::createWithFrameNames(const std::vector<std::string>& names
     }
     // Below (i - margin) / n, t * n (rounded as a float) plus the allowance stays under i:
     // twice the allowance, and more for the float rounding of long animations.
+    // Rounded down to a float: a lower bound only lets more frames be worked out in full.
     const std::size_t count = names.size();
     for (std::size_t i = 0; i < count; ++i) {
         const double margin = 2 * kFrameStartAllowance + static_cast<double>(i) * 1e-7;
-        animation->progressBeforeFrame_.push_back((static_cast<double>(i) - margin) /
-                                                  static_cast<double>(count));
+        const double before = (static_cast<double>(i) - margin) / static_cast<double>(count);
+        auto rounded = static_cast<float>(before);
+        if (rounded > before) {
+            rounded = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
+        }
+        animation->progressBeforeFrame_.push_back(rounded);
     }
-    animation->progressBeforeFrame_.push_back(std::numeric_limits<double>::infinity());
+    animation->progressBeforeFrame_.push_back(std::numeric_limits<float>::infinity());
     return finishCreate(animation, true);
 }
 
@@ -51,23 +56,22 @@ Animate* Animate::create(Animation* animation) {
 }
 
 Animate::Animate(Animation* animation)
-    : IntervalAction(animation->duration()), animation_(animation) {}
+    : IntervalActionOf(animation->duration()), animation_(animation) {}
 
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     shownIndex_ = -1;
     nextFrameProgress_ = animation_->progressBeforeFrame(0);
-    sprite_ = dynamic_cast<Sprite*>(target);
-    if (sprite_ == nullptr) {
+    if (dynamic_cast<Sprite*>(target) == nullptr) {
+        nextFrameProgress_ = std::numeric_limits<float>::infinity();
         log("Animate: the target is a %s, not a Sprite; its frames are not shown",
             target->className().c_str());
     }
 }
 
-void Animate::update(float t) {
-    if (t < nextFrameProgress_ || sprite_ == nullptr) {
-        return;
-    }
+void Animate::showDueFrame(float t) {
+    // Past update's comparison, the target is a sprite.
+    auto* sprite = static_cast<Sprite*>(target_);
     const auto count = static_cast<int>(animation_->frameCount());
     const int index =
         std::min(count - 1, static_cast<int>(std::floor(t * count + kFrameStartAllowance)));
@@ -77,10 +81,10 @@ void Animate::update(float t) {
     // The latest frame that exists up to `index`; a missing one keeps the picture before it.
     for (int i = index; i > shownIndex_; --i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (SpriteFrame* frame = animation_->frame(slot)) {
+        if (animation_->frame(slot) != nullptr) {
             // The animation's own frame under its name, so the sprite reports which frame it
             // shows even if the cache has been emptied or reloaded since.
-            sprite_->setSpriteFrame(frame, animation_->frameName(slot));
+            sprite->showAnimationFrame(animation_.get(), slot);
             break;
         }
     }

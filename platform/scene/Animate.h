@@ -26,35 +26,42 @@ class Animation : public Object {
     [[nodiscard]] const std::string& frameName(std::size_t index) const { return names_.at(index); }
     // A progress (0 to 1 over the duration) before which frame `index` cannot be due yet;
     // infinite for index frameCount(). Animate compares with it before working out the frame.
-    [[nodiscard]] double progressBeforeFrame(std::size_t index) const {
+    [[nodiscard]] float progressBeforeFrame(std::size_t index) const {
         return progressBeforeFrame_[index];
     }
 
   private:
     Animation() = default;
     std::vector<Ref<SpriteFrame>> frames_;
-    std::vector<double> progressBeforeFrame_;
+    std::vector<float> progressBeforeFrame_;
     std::vector<std::string> names_;
     float delay_ = 0;
 };
 
 // Runs an animation on a sprite: frame i shows from i/n of the duration on; the last frame
 // stays shown at the end. Missing frames leave the previous picture.
-class Animate : public IntervalAction {
+class Animate final : public IntervalActionOf<Animate> {
   public:
     [[nodiscard]] static Animate* create(Animation* animation);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    // Most frames of a run show the frame already shown: they cost this one comparison.
+    void update(float t) override {
+        if (t >= nextFrameProgress_) {
+            showDueFrame(t);
+        }
+    }
     [[nodiscard]] Action* clone() const override;
     [[nodiscard]] Animation* animation() const { return animation_.get(); }
 
   private:
     explicit Animate(Animation* animation);
+    // Shows the frame due at progress t if it is not shown yet.
+    void showDueFrame(float t);
     Ref<Animation> animation_;
-    Sprite* sprite_ = nullptr; // the target as a sprite, or null when it is none
+    // The progress before which no new frame can be due. Infinite when the target is no
+    // sprite, which then never shows a frame.
+    float nextFrameProgress_ = 0;
     int shownIndex_ = -1;
-    // Most frames of a run show the frame already shown: they cost one comparison.
-    double nextFrameProgress_ = 0;
 };
 
 } // namespace engine

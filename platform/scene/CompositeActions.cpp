@@ -21,20 +21,16 @@ void requirePart(const Action* action, const char* composite) {
     }
 }
 
-ActionParts retainParts(const char* composite, const std::vector<FiniteTimeAction*>& actions) {
-    ActionParts parts;
-    parts.reserve(actions.size());
-    for (FiniteTimeAction* action : actions) {
+void requireParts(const std::vector<FiniteTimeAction*>& actions, const char* composite) {
+    for (const FiniteTimeAction* action : actions) {
         requirePart(action, composite);
-        parts.emplace_back(action);
     }
-    return parts;
 }
 
 std::vector<FiniteTimeAction*> cloneParts(const ActionParts& parts) {
     std::vector<FiniteTimeAction*> clones;
     clones.reserve(parts.size());
-    for (const auto& part : parts) {
+    for (const FiniteTimeAction* part : parts) {
         clones.push_back(static_cast<FiniteTimeAction*>(part->clone()));
     }
     return clones;
@@ -61,22 +57,22 @@ double advanceTo(double& consumed, float t, float duration) {
 // --- Sequence ---------------------------------------------------------------------------------
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto parts = retainParts("Sequence", actions);
+    requireParts(actions, "Sequence");
     float duration = 0;
-    for (const auto& part : parts) {
+    for (const FiniteTimeAction* part : actions) {
         duration += part->duration();
     }
-    return finishCreate(new Sequence(duration, std::move(parts)), true);
+    return finishCreate(new Sequence(duration, actions), true);
 }
 
-Sequence::Sequence(float duration, ActionParts actions)
-    : IntervalAction(duration), actions_(std::move(actions)) {}
+Sequence::Sequence(float duration, const std::vector<FiniteTimeAction*>& actions)
+    : IntervalAction(duration), actions_(actions) {}
 
 void Sequence::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     current_ = 0;
     if (!actions_.empty()) {
-        actions_.front()->startWithTarget(target);
+        actions_[0]->startWithTarget(target);
     }
 }
 
@@ -97,24 +93,34 @@ void Sequence::update(float t) {
 }
 
 float Sequence::runParts(float dt) {
-    float left = dt;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* part = actions_[current_].get();
-        left = part->step(left);
-        if (target_ == nullptr) {
-            return 0; // a call-back stopped the sequence
+    if (current_ == actions_.size()) {
+        done_ = true;
+        return dt;
+    }
+    // Most frames step the current part, which goes on running.
+    FiniteTimeAction* part = actions_[current_];
+    const float left = part->step(dt);
+    if (target_ == nullptr || !part->isDone()) {
+        return 0; // running, or a call-back stopped the sequence
+    }
+    return moveOn(left);
+}
+
+float Sequence::moveOn(float left) {
+    for (;;) {
+        actions_[current_]->stop();
+        if (++current_ == actions_.size()) {
+            done_ = true;
+            return left;
         }
-        if (!part->isDone()) {
+        // The next part starts now, from the state the last one left, with the time left over.
+        FiniteTimeAction* part = actions_[current_];
+        part->startWithTarget(target_);
+        left = part->step(left);
+        if (target_ == nullptr || !part->isDone()) {
             return 0;
         }
-        part->stop();
-        // The next part starts now, from the state the last one left, with the time left over.
-        if (++current_ < actions_.size()) {
-            actions_[current_]->startWithTarget(target_);
-        }
     }
-    done_ = true;
-    return left;
 }
 
 Action* Sequence::clone() const {
@@ -124,26 +130,26 @@ Action* Sequence::clone() const {
 // --- Spawn ------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto parts = retainParts("Spawn", actions);
+    requireParts(actions, "Spawn");
     float duration = 0;
-    for (const auto& part : parts) {
+    for (const FiniteTimeAction* part : actions) {
         duration = std::max(duration, part->duration());
     }
-    return finishCreate(new Spawn(duration, std::move(parts)), true);
+    return finishCreate(new Spawn(duration, actions), true);
 }
 
-Spawn::Spawn(float duration, ActionParts actions)
-    : IntervalAction(duration), actions_(std::move(actions)) {}
+Spawn::Spawn(float duration, const std::vector<FiniteTimeAction*>& actions)
+    : IntervalAction(duration), actions_(actions) {}
 
 void Spawn::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    for (const auto& part : actions_) {
+    for (FiniteTimeAction* part : actions_) {
         part->startWithTarget(target);
     }
 }
 
 void Spawn::stop() {
-    for (const auto& part : actions_) {
+    for (FiniteTimeAction* part : actions_) {
         stopIfRunning(*part);
     }
     IntervalAction::stop();
@@ -160,7 +166,7 @@ void Spawn::update(float t) {
 }
 
 void Spawn::runParts(float dt) {
-    for (const auto& part : actions_) {
+    for (FiniteTimeAction* part : actions_) {
         if (part->target() == nullptr) {
             continue;
         }
@@ -174,7 +180,7 @@ void Spawn::runParts(float dt) {
     }
     // A part that has finished has been stopped, and so has no target any more.
     done_ = std::none_of(actions_.begin(), actions_.end(),
-                         [](const auto& part) { return part->target() != nullptr; });
+                         [](const FiniteTimeAction* part) { return part->target() != nullptr; });
 }
 
 Action* Spawn::clone() const {
@@ -199,8 +205,15 @@ void RepeatForever::stop() {
 }
 
 float RepeatForever::step(float dt) {
-    float left = action_->step(dt);
-    while (target_ != nullptr && action_->isDone()) {
+    const float left = action_->step(dt);
+    if (target_ != nullptr && action_->isDone()) {
+        restart(left);
+    }
+    return 0;
+}
+
+void RepeatForever::restart(float left) {
+    do {
         action_->stop();
         action_->startWithTarget(target_);
         // A body without duration runs once a frame rather than forever within one.
@@ -208,8 +221,7 @@ float RepeatForever::step(float dt) {
             break;
         }
         left = action_->step(left);
-    }
-    return 0;
+    } while (target_ != nullptr && action_->isDone());
 }
 
 Action* RepeatForever::clone() const {

@@ -2,13 +2,12 @@
 
 #include "platform/base/Ref.h"
 #include "platform/scene/Action.h"
+#include "platform/scene/ActionParts.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
-
-// The parts of a composite action, in the pool with the actions themselves.
-using ActionParts = std::vector<Ref<FiniteTimeAction>, ActionPoolAllocator<Ref<FiniteTimeAction>>>;
 
 // Runs its actions one after the other; time left over by one goes to the next.
 class Sequence : public IntervalAction {
@@ -21,12 +20,17 @@ class Sequence : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    Sequence(float duration, ActionParts actions);
+    Sequence(float duration, const std::vector<FiniteTimeAction*>& actions);
     // Steps the current part and hands what it leaves over to the next; returns what is left
     // after the last.
     float runParts(float dt);
-    ActionParts actions_;
-    std::size_t current_ = 0;
+    // The current part has completed with `left` seconds over: stops it and runs the next ones
+    // on that time; returns what is left after the last.
+    float moveOn(float left);
+    // The index of the running part fills the end of the parts (which allows it by being
+    // declared without a unique address).
+    [[no_unique_address]] ActionParts actions_;
+    std::uint32_t current_ = 0;
 };
 
 // Runs its actions at the same time; done when the longest is done.
@@ -40,7 +44,7 @@ class Spawn : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    Spawn(float duration, ActionParts actions);
+    Spawn(float duration, const std::vector<FiniteTimeAction*>& actions);
     // Steps every part still running; a part that finishes is stopped. Done once none runs.
     void runParts(float dt);
     ActionParts actions_;
@@ -57,6 +61,8 @@ class RepeatForever : public Action {
 
   private:
     explicit RepeatForever(FiniteTimeAction* action) : action_(action) {}
+    // Restarts the body after it completed with `left` seconds over, as often as they cover.
+    void restart(float left);
     Ref<FiniteTimeAction> action_;
 };
 

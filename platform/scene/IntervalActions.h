@@ -8,7 +8,7 @@
 namespace engine {
 
 // Moves the target's position to `position` (absolute) over `duration`.
-class MoveTo : public IntervalAction {
+class MoveTo final : public IntervalActionOf<MoveTo> {
   public:
     [[nodiscard]] static MoveTo* create(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
@@ -16,13 +16,13 @@ class MoveTo : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    MoveTo(float duration, Vec2 position) : IntervalAction(duration), end_(position) {}
+    MoveTo(float duration, Vec2 position) : IntervalActionOf(duration), end_(position) {}
     Vec2 start_;
     Vec2 end_;
 };
 
 // Moves the target by `delta` over `duration`.
-class MoveBy : public IntervalAction {
+class MoveBy final : public IntervalActionOf<MoveBy> {
   public:
     [[nodiscard]] static MoveBy* create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
@@ -30,13 +30,13 @@ class MoveBy : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    MoveBy(float duration, Vec2 delta) : IntervalAction(duration), delta_(delta) {}
+    MoveBy(float duration, Vec2 delta) : IntervalActionOf(duration), delta_(delta) {}
     Vec2 start_;
     Vec2 delta_;
 };
 
 // Scales the target to a uniform or per-axis scale over `duration`.
-class ScaleTo : public IntervalAction {
+class ScaleTo final : public IntervalActionOf<ScaleTo> {
   public:
     [[nodiscard]] static ScaleTo* create(float duration, float scale);
     [[nodiscard]] static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -45,12 +45,13 @@ class ScaleTo : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    ScaleTo(float duration, float sx, float sy) : IntervalAction(duration), endX_(sx), endY_(sy) {}
+    ScaleTo(float duration, float sx, float sy)
+        : IntervalActionOf(duration), endX_(sx), endY_(sy) {}
     float startX_ = 1, startY_ = 1, endX_, endY_;
 };
 
 // Rotates the target by `degrees` (clockwise) over `duration`.
-class RotateBy : public IntervalAction {
+class RotateBy final : public IntervalActionOf<RotateBy> {
   public:
     [[nodiscard]] static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -58,13 +59,13 @@ class RotateBy : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    RotateBy(float duration, float degrees) : IntervalAction(duration), delta_(degrees) {}
+    RotateBy(float duration, float degrees) : IntervalActionOf(duration), delta_(degrees) {}
     float start_ = 0;
     float delta_;
 };
 
 // Fades the target's opacity to `opacity` over `duration`.
-class FadeTo : public IntervalAction {
+class FadeTo final : public IntervalActionOf<FadeTo> {
   public:
     [[nodiscard]] static FadeTo* create(float duration, std::uint8_t opacity);
     // FadeTo 255 and FadeTo 0.
@@ -75,14 +76,14 @@ class FadeTo : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    FadeTo(float duration, std::uint8_t opacity) : IntervalAction(duration), end_(opacity) {}
+    FadeTo(float duration, std::uint8_t opacity) : IntervalActionOf(duration), end_(opacity) {}
     std::uint8_t start_ = 255;
     std::uint8_t end_;
 };
 
 // Toggles visibility `blinks` times over `duration` and restores the visibility the target
 // had when the blink started.
-class Blink : public IntervalAction {
+class Blink final : public IntervalActionOf<Blink> {
   public:
     [[nodiscard]] static Blink* create(float duration, int blinks);
     void startWithTarget(Node* target) override;
@@ -91,20 +92,20 @@ class Blink : public IntervalAction {
     [[nodiscard]] Action* clone() const override;
 
   private:
-    Blink(float duration, int blinks) : IntervalAction(duration), blinks_(blinks) {}
+    Blink(float duration, int blinks) : IntervalActionOf(duration), blinks_(blinks) {}
     int blinks_;
     bool originalVisible_ = true;
 };
 
 // Does nothing for `duration`.
-class DelayTime : public IntervalAction {
+class DelayTime final : public IntervalActionOf<DelayTime> {
   public:
     [[nodiscard]] static DelayTime* create(float duration);
     void update(float t) override;
     [[nodiscard]] Action* clone() const override;
 
   private:
-    explicit DelayTime(float duration) : IntervalAction(duration) {}
+    explicit DelayTime(float duration) : IntervalActionOf(duration) {}
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Object.h"
+#include "platform/scene/RunningActions.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,10 @@ class Renderer;
 // onExitTransitionStarted, onExit. A child added to a running node enters at once. Overrides
 // must call the base version (first for onEnter / onEnterTransitionFinished, as the class
 // documents where order matters).
-class Node : public Object {
+//
+// A node starts a cache line, so that what a frame's action step reads and writes of it takes
+// one line.
+class alignas(64) Node : public Object {
   public:
     [[nodiscard]] static Node* create();
     ~Node() override;
@@ -131,9 +135,14 @@ class Node : public Object {
     void placeChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 
+    // Where the action manager lists this node; it checks the entry before use, so a stale
+    // index is harmless. First, so that it fills the end of the object header.
+    std::uint32_t actionEntry_ = 0;
+    // What a frame's action step reads and writes most lies together, at the node's start.
     Vec2 position_;
-    Vec2 anchor_;
     Size contentSize_;
+    RunningActions runningActions_;
+    Vec2 anchor_;
     float scaleX_ = 1;
     float scaleY_ = 1;
     float rotation_ = 0;
@@ -145,9 +154,6 @@ class Node : public Object {
     bool running_ = false;
     // Between onEnterTransitionFinished and leaving: a child added now also gets that handler.
     bool transitionFinished_ = false;
-    // Where the action manager keeps this node's running actions; it checks the entry before
-    // use, so a stale index is harmless.
-    std::uint32_t actionEntry_ = 0;
     std::uint64_t nextArrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<Node*> children_; // sorted by (zOrder, arrival)

@@ -6,6 +6,7 @@
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Animate.h"
 
 #include <utility>
 
@@ -55,9 +56,18 @@ bool Sprite::initWithFrame(SpriteFrame* frame) {
     return true;
 }
 
+void Sprite::nameFrame(const std::string* name, Animation* owner) {
+    frameName_ = name;
+    // Most frame changes come from the animation that showed the last frame.
+    if (frameNameOwner_.get() != owner) {
+        frameNameOwner_ = owner;
+    }
+}
+
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
-    frameName_.clear();
+    ownFrameName_.clear();
+    nameFrame(&ownFrameName_, nullptr);
     setContentSize(frame ? frame->originalSize() : Size{});
 }
 
@@ -67,8 +77,16 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
     frame_ = frame;
-    frameName_ = frameName;
+    ownFrameName_ = frameName;
+    nameFrame(&ownFrameName_, nullptr);
     setContentSize(frame ? frame->originalSize() : Size{});
+}
+
+void Sprite::showAnimationFrame(Animation* animation, std::size_t index) {
+    SpriteFrame* frame = animation->frame(index);
+    frame_ = frame;
+    nameFrame(&animation->frameName(index), animation);
+    setContentSize(frame->originalSize());
 }
 
 bool Sprite::isEmpty() const {

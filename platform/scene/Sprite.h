@@ -3,10 +3,12 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Node.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
+class Animation;
 class SpriteFrame;
 class Texture;
 
@@ -31,12 +33,17 @@ class Sprite : public Node {
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
     // Shows `frame` as the frame named `frameName` without asking the cache, which may have
-    // dropped or replaced that frame since the caller took it (frame animations do this).
+    // dropped or replaced that frame since the caller took it.
     void setSpriteFrame(SpriteFrame* frame, const std::string& frameName);
+    // Shows frame `index` of `animation` (a frame that exists) under the animation's name for
+    // it, without asking the cache, which may have dropped or replaced that frame since (frame
+    // animations do this). The sprite keeps the animation while the frame shows and refers to
+    // its name rather than copying it, as this runs on every frame change of every animation.
+    void showAnimationFrame(Animation* animation, std::size_t index);
     [[nodiscard]] SpriteFrame* spriteFrame() const { return frame_.get(); }
     // Name of the shown frame when it came from the frame cache, else empty. A name that the
     // cache lacked is kept too, so that a scene dump tells what the sprite asked for.
-    [[nodiscard]] const std::string& frameName() const { return frameName_; }
+    [[nodiscard]] const std::string& frameName() const { return *frameName_; }
     // Picture file when the sprite was made from a file, else empty.
     [[nodiscard]] const std::string& fileName() const { return fileName_; }
     [[nodiscard]] bool isEmpty() const;
@@ -55,9 +62,16 @@ class Sprite : public Node {
     bool initWithFrame(SpriteFrame* frame);
 
   private:
-    Ref<SpriteFrame> frame_;
-    std::string frameName_;
+    // Names the shown frame: ownFrameName_, or a name held by frameNameOwner_.
+    void nameFrame(const std::string* name, Animation* owner);
+
     std::string fileName_;
+    // The three fields every frame change writes share one cache line of the (line-aligned)
+    // node.
+    alignas(32) Ref<SpriteFrame> frame_;
+    const std::string* frameName_ = &ownFrameName_;
+    Ref<Animation> frameNameOwner_;
+    std::string ownFrameName_;
     bool flipX_ = false;
     Color3 color_;
 };

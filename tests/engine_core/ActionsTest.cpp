@@ -1,4 +1,5 @@
 #include "EngineCoreFixture.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ref.h"
 #include "platform/resources/SpriteFrame.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {
@@ -290,6 +292,114 @@ TEST_F(AnimateTest, AnAnimationKeepsShowingItsFramesAfterTheCacheLetsThemGo) {
     ASSERT_NE(sprite->spriteFrame(), nullptr);
     EXPECT_EQ(sprite->spriteFrame()->rect().origin.x, 30);
     EXPECT_EQ(warnings, EventLog{});
+}
+
+// A sprite refers to the name its animation holds for the shown frame rather than copying it:
+// the name must stay right after the animation has ended and been let go, and a name set later
+// replaces it.
+TEST_F(AnimateTest, ASpriteKeepsItsFrameNameAfterItsAnimationIsGone) {
+    Ref<Sprite> sprite = Sprite::createWithSpriteFrameName("start.png");
+    sprite->runAction(
+        Animate::create(Animation::createWithFrameNames({"f0.png", "f3.png"}, 0.05f)));
+    runFrames(10);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0U);
+    Engine::current().autoreleasePool().drain();
+    EXPECT_EQ(sprite->frameName(), "f3.png");
+    sprite->setSpriteFrame("f2.png");
+    EXPECT_EQ(sprite->frameName(), "f2.png");
+    sprite->setSpriteFrame(sprite->frameName());
+    EXPECT_EQ(sprite->frameName(), "f2.png");
+    sprite->setSpriteFrame(Engine::current().spriteFrameCache().spriteFrameByName("f0.png"));
+    EXPECT_EQ(sprite->frameName(), "");
+}
+
+// A frame animation on a node that is no sprite shows nothing but keeps its time, so what
+// follows it in a sequence arrives on the frame it would have with a sprite.
+TEST_F(AnimateTest, OnANodeThatIsNoSpriteAnAnimationOnlyKeepsItsTime) {
+    EventLog warnings;
+    const LogCapture capture(
+        [&](const std::string&, const std::string& line) { warnings.push_back(line); });
+    Ref<Node> node = Node::create();
+    int calledOnFrame = 0;
+    int frame = 0;
+    node->runAction(Sequence::create(
+        {Animate::create(Animation::createWithFrameNames({"f0.png", "f2.png", "f3.png"}, 0.1f)),
+         CallFunc::create([&] { calledOnFrame = frame; })}));
+    while (frame < 30) {
+        ++frame;
+        director().drawFrame();
+    }
+    EXPECT_EQ(calledOnFrame, 18);
+    EXPECT_EQ(warnings, (EventLog{"Animate: the target is a Node, not a Sprite; its frames are "
+                                  "not shown"}));
+}
+
+// An action that runs `onStop` when it is stopped, as an action's clean-up may run game code
+// (a blink's restoring of visibility calls the node's setVisible).
+class StopHook final : public IntervalActionOf<StopHook> {
+  public:
+    [[nodiscard]] static StopHook* create(float duration, std::function<void()> onStop) {
+        return finishCreate(new StopHook(duration, std::move(onStop)), true);
+    }
+    void update(float /*t*/) override {}
+    void stop() override {
+        IntervalAction::stop();
+        onStop_();
+    }
+    [[nodiscard]] Action* clone() const override { return create(duration_, onStop_); }
+
+  private:
+    StopHook(float duration, std::function<void()> onStop)
+        : IntervalActionOf(duration), onStop_(std::move(onStop)) {}
+    std::function<void()> onStop_;
+};
+
+// The clean-up of a finished action stops every other action of its node and runs a new one,
+// while the frame's step is still walking that node's actions.
+TEST_F(ActionsTest, AFinishedActionsCleanUpMayReplaceEveryActionOfItsNode) {
+    Ref<Node> node = Node::create();
+    node->runAction(DelayTime::create(10));
+    node->runAction(DelayTime::create(10));
+    node->runAction(StopHook::create(1.0f / 60, [&] {
+        node->stopAllActions();
+        node->runAction(MoveBy::create(1.0f / 60, {3, 0}));
+    }));
+    node->runAction(MoveBy::create(10, {600, 0}));
+    runFrames(1);
+    EXPECT_EQ(node->numberOfRunningActions(), 1U);
+    EXPECT_EQ(node->position(), (Vec2{0, 0})) << "the move after the hook stopped unstepped";
+    runFrames(1);
+    EXPECT_EQ(node->position(), (Vec2{3, 0}));
+    EXPECT_EQ(node->numberOfRunningActions(), 0U);
+}
+
+// A node holds its first running actions in place and the rest on the heap; stopping some of
+// either kind, then all, then running new ones keeps the order and the count right.
+TEST_F(ActionsTest, ANodeWithManyActionsStopsAndRunsThemInOrder) {
+    Ref<Node> node = Node::create();
+    std::vector<int> stepped;
+    std::vector<Action*> actions;
+    for (int id = 0; id < 5; ++id) {
+        actions.push_back(node->runAction(RepeatForever::create(
+            Sequence::create({CallFunc::create([&stepped, id] { stepped.push_back(id); }),
+                              DelayTime::create(1.0f / 60)}))));
+    }
+    runFrames(1);
+    node->stopAction(actions[0]);
+    node->stopAction(actions[3]);
+    EXPECT_EQ(node->numberOfRunningActions(), 3U);
+    stepped.clear();
+    runFrames(1);
+    stepped.erase(std::unique(stepped.begin(), stepped.end()), stepped.end());
+    EXPECT_EQ(stepped, (std::vector<int>{1, 2, 4}));
+    node->stopAllActions();
+    EXPECT_EQ(node->numberOfRunningActions(), 0U);
+    node->runAction(MoveBy::create(2.0f / 60, {4, 0}));
+    stepped.clear();
+    runFrames(1);
+    EXPECT_EQ(stepped, std::vector<int>{});
+    EXPECT_EQ(node->position(), (Vec2{2, 0}));
+    EXPECT_EQ(node->numberOfRunningActions(), 1U);
 }
 
 // Reentrancy: call-backs that take apart what is running them.
