@@ -84,9 +84,9 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                 width = side(parts[0], "--size width");
                 height = side(parts[1], "--size height");
             }
-            case "--script" -> script = Path.of(value(args, ++i, arg));
-            case "--store" -> store = Path.of(value(args, ++i, arg));
-            case "--assets" -> assets = Path.of(value(args, ++i, arg));
+            case "--script" -> script = path(args, ++i, arg, "FILE");
+            case "--store" -> store = path(args, ++i, arg, "FILE");
+            case "--assets" -> assets = path(args, ++i, arg, "DIR");
             case "--renderer" -> {
                 renderer = value(args, ++i, arg);
                 if (!renderer.equals("gles") && !renderer.equals("software")) {
@@ -125,6 +125,19 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             throw new Invalid(option + " needs a value");
         }
         return args[index];
+    }
+
+    /**
+     * A file or folder name. An empty one would name the working folder, which no option means, so
+     * it is refused rather than guessed at.
+     */
+    private static Path path(String[] args, int index, String option, String what)
+            throws Invalid {
+        String name = value(args, index, option);
+        if (name.isEmpty()) {
+            throw new Invalid(option + " needs a " + what + " name, got an empty one");
+        }
+        return Path.of(name);
     }
 
     private static int gameNumber(String text) throws Invalid {

@@ -1,10 +1,13 @@
 package org.tvk.lorin.kestle.sw;
 
 import java.io.ByteArrayOutputStream;
+import java.io.IOException;
 import java.io.PrintStream;
+import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.List;
 import java.util.Map;
 
 final class LauncherTests {
@@ -90,6 +93,14 @@ final class LauncherTests {
         Check.write(badScript, "dump " + dump + "\nwait 1\nfly 3\n");
         Path goodScript = folder.resolve("good.txt");
         Check.write(goodScript, "wait 1\n");
+        Path storeFolder = folder.resolve("saves");
+        Path kept = storeFolder.resolve("kept.txt");
+        try {
+            Files.createDirectory(storeFolder);
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        Check.write(kept, "precious");
         Object[][] cases = {
             {new String[] {"--frob"}, 2,
                 "DesktopLauncher: unknown option --frob\nusage: ./play [GAME] [--size WxH]"},
@@ -101,6 +112,20 @@ final class LauncherTests {
             {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
                  folder.resolve("none").toString()}, 2,
                 "DesktopLauncher: the asset folder " + folder.resolve("none") + " does not exist"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
+                 goodScript.toString()}, 2,
+                "DesktopLauncher: the asset folder " + goodScript + " is not a folder"},
+            {new String[] {"--headless", "--script", ""}, 2,
+                "DesktopLauncher: --script needs a FILE name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--store", ""}, 2,
+                "DesktopLauncher: --store needs a FILE name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets", ""}, 2,
+                "DesktopLauncher: --assets needs a DIR name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
+                 folder.toString(), "--store", storeFolder.toString()}, 2,
+                "DesktopLauncher: the progress store " + storeFolder
+                        + " cannot be used (it is a folder); name a file, for example "
+                        + storeFolder.resolve(ProgressStore.FILE_NAME)},
         };
         for (Object[] c : cases) {
             String[] args = (String[]) c[0];
@@ -114,5 +139,8 @@ final class LauncherTests {
                     name + ": says \"" + c[2] + "\", said: " + said);
         }
         check.that(Files.notExists(dump), "a bad script runs none of its lines");
+        check.equal(List.of("kept.txt"), Check.names(storeFolder),
+                "a folder named as the store is left as it is");
+        check.equal("precious", Check.read(kept), "what the folder holds is untouched");
     }
 }
