@@ -30,9 +30,10 @@ import java.util.TreeMap;
  * full disk leaves either the old or the new file, never half of one.
  *
  * <p>Several launchers may share one file. Every change is saved under a lock on a file beside the
- * store ("progress.properties.lock"): the store is read again and each key keeps the higher of its
- * value there and here, then the result is written. Every key counts unlocked levels, which only
- * ever rise, so one launcher never lowers what another has saved.
+ * store ("progress.properties.lock"): the store is read again, and a key that another launcher
+ * saved since this one last read or wrote the file keeps the higher of its value there and here;
+ * then the result is written. Every key counts unlocked levels, which only ever rise, so one
+ * launcher never lowers what another has saved.
  *
  * <p>A file whose content cannot be used (a value which is not a whole number, no regular file, too
  * large) is reported in one log line and the session starts with no progress. The file itself is
@@ -70,6 +71,8 @@ final class ProgressStore {
 
     private final Path file;
     private final TreeMap<String, Integer> values = new TreeMap<>();
+    /** What the file held when this store last read or wrote it. */
+    private Map<String, Integer> lastSeenInFile = Map.of();
     /** Why this session saves nothing (the file could not be read); null while it saves. */
     private String notSavedBecause;
 
@@ -136,7 +139,10 @@ final class ProgressStore {
         Reading reading = read(file);
         switch (reading.outcome()) {
         case ABSENT -> {}
-        case SOUND -> values.putAll(reading.values());
+        case SOUND -> {
+            values.putAll(reading.values());
+            lastSeenInFile = reading.values();
+        }
         case BROKEN -> HostLog.line("progress store " + file + " is unreadable ("
                 + reading.why() + "); starting with no progress, the file will be kept as "
                 + freeAsideName() + " before anything is saved");
@@ -230,7 +236,7 @@ final class ProgressStore {
                     Reading current = read(file);
                     switch (current.outcome()) {
                     case ABSENT -> {}
-                    case SOUND -> keepHigherOf(current.values());
+                    case SOUND -> takeChangesOfOthers(current.values());
                     case BROKEN -> keepBrokenFileAside();
                     case UNREADABLE -> {
                         HostLog.line("could not save progress to " + file + " (" + current.why()
@@ -239,6 +245,7 @@ final class ProgressStore {
                     }
                     }
                     writeAtomically(render());
+                    lastSeenInFile = new TreeMap<>(values);
                 }
             } catch (IOException e) {
                 HostLog.line("could not save progress to " + file + " (" + HostLog.reason(e)
@@ -247,12 +254,21 @@ final class ProgressStore {
         }
     }
 
-    /** Takes the saved value of every key that is higher than this session's, and new keys. */
-    private void keepHigherOf(Map<String, Integer> saved) {
+    /**
+     * Takes what another launcher saved since this store last read or wrote the file: a key it
+     * added, or the higher of its value and this session's. A value this session set itself, even
+     * a lower one, stands.
+     */
+    private void takeChangesOfOthers(Map<String, Integer> saved) {
         for (Map.Entry<String, Integer> entry : saved.entrySet()) {
-            Integer own = values.get(entry.getKey());
-            if (own == null || own < entry.getValue()) {
-                values.put(entry.getKey(), entry.getValue());
+            String key = entry.getKey();
+            int theirs = entry.getValue();
+            if (Integer.valueOf(theirs).equals(lastSeenInFile.get(key))) {
+                continue;
+            }
+            Integer own = values.get(key);
+            if (own == null || own < theirs) {
+                values.put(key, theirs);
             }
         }
     }

@@ -51,6 +51,9 @@ final class ProgressStoreTests {
         check.equal(6, ProgressStore.open(file).get("Dots_level", 0),
                 "a save holding a lower value keeps the higher saved one");
         check.equal(6, second.get("Dots_level", 0), "the saving store takes the higher value");
+        second.set("Dots_level", 4);
+        check.equal(4, ProgressStore.open(file).get("Dots_level", 0),
+                "a value a store set itself over what it last saw stands, also a lower one");
     }
 
     /** Two launcher processes raising their own keys at once lose none of the raises. */
