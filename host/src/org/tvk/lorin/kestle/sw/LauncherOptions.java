@@ -38,7 +38,16 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             "  --renderer R   gles (OpenGL ES 2, or the software renderer where no GL context"
                     + " can be had) or software; by default OpenGL ES 2 unless the GL driver is"
                     + " a software rasterizer",
-            "  --help         show this text");
+            "  --help         show this text",
+            "",
+            "In the window: the mouse is one finger, Escape or Backspace the device's back key,",
+            "F5 loses and re-creates the GL context, minimising pauses and restoring resumes.",
+            "",
+            "A session script (--script) has one command a line, positions in window pixels with",
+            "the origin bottom-left, # for a comment:",
+            "  wait SECONDS   frames N   tap X Y   down ID X Y   move ID X Y   up ID X Y",
+            "  cancel ID   back   pause   resume   lose-context   shot FILE.png   dump FILE.json",
+            "  quit");
 
     /** A command line that cannot run; the message says what is wrong. */
     static final class Invalid extends Exception {

@@ -17,6 +17,23 @@ final class LauncherTests {
         check.group("launcher options", () -> goodOptions(check));
         check.group("bad launcher options", () -> badOptions(check));
         check.group("launcher refusals", () -> refusals(check));
+        check.group("launcher help", () -> help(check));
+    }
+
+    /** The help names the window's keys and every command a script may use. */
+    private static void help(Check check) {
+        for (String word : List.of("Escape", "Backspace", "F5", "--assets DIR")) {
+            check.that(LauncherOptions.USAGE.contains(word), "the help names " + word);
+        }
+        List<String> commands = List.of("wait 1", "frames 1", "tap 1 2", "down 0 1 2",
+                "move 0 1 2", "up 0 1 2", "cancel 0", "back", "pause", "resume", "lose-context",
+                "shot a.png", "dump a.json", "quit");
+        for (String command : commands) {
+            String verb = command.split(" ")[0];
+            SessionScript.parseCommand(command);
+            check.that(LauncherOptions.USAGE.matches("(?s).*\\s" + verb + "(\\s.*|)$"),
+                    "the help names the script command " + verb);
+        }
     }
 
     private static LauncherOptions parse(String line) throws LauncherOptions.Invalid {
