@@ -159,21 +159,22 @@ class Targets:
         end_screen = []
         gate_buttons = []
 
-        def walk(node, on_end_screen):
+        def walk(node, on_end_screen, on_gate=False):
             if node is None or not node.get("visible", True):
                 return
             kind = node.get("class", "")
             Targets.seen.add(kind)
             on_end_screen = on_end_screen or kind == "EndScreenLayer"
+            on_gate = on_gate or kind == GATE_CLASS
             x, y, w, h = node.get("box", [0, 0, 0, 0])
             if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False and kind != "Scene":
                 found.append((x, y, w, h))
                 if on_end_screen and kind == "MenuItem":
                     end_screen.append((x, y, w, h))
-            if kind == GATE_BUTTON_CLASS and w > 0 and h > 0:
+            if on_gate and kind == GATE_BUTTON_CLASS and w > 0 and h > 0:
                 gate_buttons.append((x, y, w, h))
             for child in node.get("children", []):
-                walk(child, on_end_screen)
+                walk(child, on_end_screen, on_gate)
 
         walk(dump.get("scene"), False)
         return found, end_screen, gate_buttons
