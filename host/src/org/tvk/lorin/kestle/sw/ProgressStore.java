@@ -8,6 +8,7 @@ import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.DirectoryIteratorException;
 import java.nio.file.DirectoryStream;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
@@ -73,8 +74,8 @@ final class ProgressStore {
     private final TreeMap<String, Integer> values = new TreeMap<>();
     /** What the file held when this store last read or wrote it. */
     private Map<String, Integer> lastSeenInFile = Map.of();
-    /** Why this session saves nothing (the file could not be read); null while it saves. */
-    private String notSavedBecause;
+    /** Whether saves reach the file: not after it could not be read (it may hold progress). */
+    private boolean savesToFile = true;
 
     private ProgressStore(Path file) {
         this.file = file;
@@ -125,7 +126,7 @@ final class ProgressStore {
      */
     synchronized void set(String key, int value) {
         values.put(key, value);
-        if (file != null && notSavedBecause == null) {
+        if (file != null && savesToFile) {
             save();
         }
     }
@@ -147,7 +148,7 @@ final class ProgressStore {
                 + reading.why() + "); starting with no progress, the file will be kept as "
                 + freeAsideName() + " before anything is saved");
         case UNREADABLE -> {
-            notSavedBecause = reading.why();
+            savesToFile = false;
             HostLog.line("progress store " + file + " cannot be read (" + reading.why()
                     + "); it is left as it is and this session's progress is not saved");
         }
@@ -179,9 +180,12 @@ final class ProgressStore {
      */
     private static byte[] readBounded(Path file) throws IOException {
         BasicFileAttributes attributes = Files.readAttributes(file, BasicFileAttributes.class);
+        if (attributes.isDirectory()) {
+            // Made a folder since the check: a folder is never set aside.
+            throw new FileSystemException(file.toString(), null, "it is a folder");
+        }
         if (!attributes.isRegularFile()) {
-            throw new IllegalArgumentException(
-                    attributes.isDirectory() ? "it is a folder" : "it is not a regular file");
+            throw new IllegalArgumentException("it is not a regular file");
         }
         if (attributes.size() > MAX_FILE_BYTES) {
             throw new IllegalArgumentException(tooLarge());
