@@ -718,7 +718,8 @@ def main():
     runs = state["runs"]
     outcome = f"{state['failures']} failing runs" if state["failures"] else "no fault"
     print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: {outcome}")
-    screens = sorted(name for name in Targets.seen if name.endswith(("Layer", "World")) or name.startswith("Game"))
+    screens = sorted(name for name in Targets.seen
+                     if name.endswith(("Layer", "World")) or name.startswith(("Game", GATE_CLASS)))
     print(f"monkey: screens reached: {', '.join(screens)}")
     for kind, what in (("first", "played to the end screen first"), ("after", "played their way to the end screen after random play")):
         ways = ", ".join(f"game {game} {got} of {tried}"
