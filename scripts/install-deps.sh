@@ -34,9 +34,18 @@ if [ -f "$stamp" ] && [ "$stamp" -nt "$dpkg_status" ] && [ "$(<"$stamp")" = "$wa
     exit 0
 fi
 
+# One query for the whole list. A package counts as there while dpkg has its files in place:
+# installed, or unpacked and being configured by another program right now (which holds the
+# package lock meanwhile). Only a package that is not there asks for the lock, to install it.
+declare -A present=()
+while read -r name status; do
+    case "${status:1:1}" in
+    i | U | F | W | t) present[$name]=1 ;;
+    esac
+done < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if [ -z "${present[$package]:-}" ]; then
         missing+=("$package")
     fi
 done
@@ -53,7 +62,9 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     as_root=(sudo)
 fi
-echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+# Another program installing at the same time holds the lock for a while: wait for it.
+echo "install-deps: installing ${missing[*]} (waiting for the package lock if it is held)"
+apt_options=(-o DPkg::Lock::Timeout=900)
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"

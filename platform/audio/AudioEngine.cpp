@@ -1,5 +1,6 @@
 #include "platform/audio/AudioEngine.h"
 
+#include "platform/audio/QuietSoundLibrary.h"
 #include "platform/audio/SoundFileCheck.h"
 #include "platform/base/Current.h"
 #include "platform/base/Log.h"
@@ -35,6 +36,9 @@ AudioEngine::AudioEngine(bool openDevice) {
     if (!openDevice) {
         return;
     }
+    // The one line below says why there is no sound; the sound library's own lines would only
+    // bury it.
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logTagged("engine", "no audio (%s): sounds are silent", SDL_GetError());
         return;

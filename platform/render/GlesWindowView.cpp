@@ -1,6 +1,7 @@
 #include "platform/render/GlesWindowView.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/DriverLibraries.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -10,6 +11,7 @@ namespace engine {
 std::unique_ptr<GlesWindowView> GlesWindowView::open(std::string& whyNot) {
     // Through EGL, as on a device; X11 would otherwise go through GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const DriverLibraries driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("no display for a window: ") + SDL_GetError();
         return nullptr;
@@ -26,6 +28,7 @@ std::unique_ptr<GlesWindowView> GlesWindowView::open(std::string& whyNot) {
         whyNot = std::string("no OpenGL ES 2 context for a window: ") + SDL_GetError();
         return nullptr;
     }
+    driver.keepLoaded();
     return view;
 }
 

@@ -51,6 +51,11 @@ void HostContextView::recreateContext() {
     }
 }
 
+bool HostContextView::keepsContext() const {
+    return renderer_.isAttached() && context_ != EGL_NO_CONTEXT &&
+           eglGetCurrentContext() == context_;
+}
+
 void HostContextView::attachToCurrentContext() {
     // A host that kept its context across the pause still has our objects in it; any other
     // context is a new one, and the objects died with the old.

@@ -25,6 +25,7 @@ class HostContextView final : public View {
     [[nodiscard]] bool isHeadless() const override { return true; }
     [[nodiscard]] Backend backend() const override { return Backend::Gles; }
     void recreateContext() override;
+    [[nodiscard]] bool keepsContext() const override;
     [[nodiscard]] Renderer& renderer() override { return renderer_; }
     [[nodiscard]] std::optional<WindowEvent> pollEvent() override { return std::nullopt; }
 

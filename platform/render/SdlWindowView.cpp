@@ -1,6 +1,7 @@
 #include "platform/render/SdlWindowView.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/DriverLibraries.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -59,6 +60,8 @@ void SdlWindowView::recreateContext() {
 }
 
 void SdlWindowView::attachRenderer() {
+    // An accelerated SDL renderer draws through a GL driver too.
+    const DriverLibraries driver;
     SDL_Renderer* target = nullptr;
     if (!softwareOnly_) {
         target =
@@ -74,6 +77,7 @@ void SdlWindowView::attachRenderer() {
         logTagged("engine", "cannot draw into the window: %s", SDL_GetError());
         return;
     }
+    driver.keepLoaded();
     renderer_.attach(target, size_, true);
 }
 

@@ -57,6 +57,10 @@ class View {
     // context destroys it and makes a new one, the host's view takes the one now current.
     // Every picture is uploaded again from its texture when next drawn.
     virtual void recreateContext() = 0;
+    // Whether the context the pictures live in is still the one current: a host that kept its
+    // EGL context across a pause has lost nothing. A view that owns its context never keeps it
+    // through a new surface.
+    [[nodiscard]] virtual bool keepsContext() const { return false; }
     // The renderer of the current drawing target; valid once the frame size is set.
     [[nodiscard]] virtual Renderer& renderer() = 0;
     // The next window event (see WindowEvents.h), if any; never any for an offscreen view or

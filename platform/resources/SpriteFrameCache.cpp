@@ -5,6 +5,7 @@
 #include "platform/resources/AssetRoot.h"
 #include "platform/resources/AtlasText.h"
 #include "platform/resources/FileBytes.h"
+#include "platform/resources/PlistNesting.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/Texture.h"
 #include "platform/resources/TextureCache.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <plist/plist.h>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,11 @@ struct PlistDeleter {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistOwner = std::unique_ptr<void, PlistDeleter>;
+
+// An atlas nests four containers at most: its root, "frames", one frame and a frame's list of
+// aliases. Twice that leaves room for what other packers add; deeper trees are refused before
+// the property-list library, which recurses once per level, ever sees them.
+constexpr int maxAtlasNesting = 8;
 
 // One frame as the atlas describes it, before its sheet is known.
 struct FrameEntry {
@@ -182,6 +189,10 @@ std::size_t SpriteFrameCache::addFramesOfAtlas(const std::string& plistPath,
     auto reject = [&](const std::string& why) { return rejectAtlas(plistPath, why); };
     if (data.size() > std::numeric_limits<std::uint32_t>::max()) {
         return reject("the file is too large");
+    }
+    if (nestsDeeperThan(data, maxAtlasNesting)) {
+        return reject("its dictionaries and arrays nest more than " +
+                      std::to_string(maxAtlasNesting) + " deep, deeper than an atlas needs");
     }
     plist_t rawRoot = nullptr;
     plist_from_memory(data.data(), static_cast<std::uint32_t>(data.size()), &rawRoot);

@@ -4,12 +4,14 @@
 #include "entry/JsonWriter.h"
 #include "entry/SceneDump.h"
 #include "host/Settings.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/render/LineDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -82,9 +84,21 @@ void LibraryContext::surfaceCreated(int width, int height) {
         !engine::Engine::isRunning() || !engine::Engine::current().director().hasView();
     if (firstStart) {
         start(width, height);
+    } else if (keepsRunningScene(width, height)) {
+        engine::log("nativeInit: the GL context was kept at %d x %d; the running scene goes on",
+                    width, height);
     } else {
         recreateContext(width, height);
     }
+}
+
+bool LibraryContext::keepsRunningScene(int width, int height) const {
+    engine::Engine& engine = engine::Engine::current();
+    const engine::Size size{static_cast<float>(width), static_cast<float>(height)};
+    const engine::Scene* running = engine.director().runningScene();
+    // After leaving for other content the scene is empty: the loading screen starts again.
+    return engine.sharedView().keepsContext() && engine.sharedView().frameSize() == size &&
+           running != nullptr && !running->children().empty();
 }
 
 void LibraryContext::start(int width, int height) {

@@ -33,8 +33,10 @@ class LibraryContext {
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
     // The host's GL surface was created with this size. The first time the engine starts with
-    // a view of that size and the application launches; after that the GL context was
-    // re-created, at this size (which may differ from the last): the view takes the size,
+    // a view of that size and the application launches. After that, when the host kept its GL
+    // context (the same one is current, at the same size) and a scene runs, that scene goes on
+    // as it was: the host came back from a pause with nothing lost. Otherwise the GL context
+    // was re-created, at this size (which may differ from the last): the view takes the size,
     // drawing state and textures are reloaded, "event_come_to_foreground" is posted and the
     // application launches again with a new loading screen, measured at the new size.
     void surfaceCreated(int width, int height);
@@ -52,8 +54,8 @@ class LibraryContext {
     // The scene dump (see SceneDump.h), or nothing before the engine runs.
     [[nodiscard]] std::optional<std::string> dumpScene();
     // The next window event in the host's words ("down ID X Y", "move ID X Y", "up ID X Y",
-    // "back", "lose-context", "pause", "resume", "quit"; positions in window pixels, origin
-    // top-left), or nothing.
+    // "back", "lose-context", "pause", "resume", "resize W H", "quit"; positions and sizes in
+    // window pixels, origin top-left), or nothing.
     [[nodiscard]] std::optional<std::string> pollWindowEvent();
     [[nodiscard]] bool hasEnded() const;
 
@@ -62,6 +64,7 @@ class LibraryContext {
     [[nodiscard]] static engine::EngineConfig hostDefaults();
     void start(int width, int height);
     void recreateContext(int width, int height);
+    [[nodiscard]] bool keepsRunningScene(int width, int height) const;
 
     engine::EngineConfig config_ = hostDefaults();
     bool drawEveryFrame_ = false;

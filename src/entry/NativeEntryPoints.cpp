@@ -129,24 +129,27 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetHeadl
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame(
     JNIEnv* /*env*/, jclass /*type*/, jboolean every) {
-    LibraryContext::instance().setDrawEveryFrame(every == JNI_TRUE);
+    guardEntry("nativeSetDrawEveryFrame",
+               [&] { LibraryContext::instance().setDrawEveryFrame(every == JNI_TRUE); });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer(JNIEnv* env,
                                                                                     jclass /*type*/,
                                                                                     jstring name) {
-    const std::optional<std::string> text = JavaText::toUtf8(env, name);
-    const std::optional<engine::Backend> backend =
-        text ? engine::backendNamed(*text) : std::nullopt;
-    if (!backend) {
-        const std::optional<engine::Backend> kept =
-            LibraryContext::instance().engineConfig().backend;
-        engine::logTagged("engine", "unknown renderer \"%s\": keeping %s",
-                          text ? text->c_str() : "null",
-                          kept ? engine::nameOf(*kept) : "the default");
-        return;
-    }
-    LibraryContext::instance().engineConfig().backend = *backend;
+    guardEntry("nativeSetRenderer", [&] {
+        const std::optional<std::string> text = JavaText::toUtf8(env, name);
+        const std::optional<engine::Backend> backend =
+            text ? engine::backendNamed(*text) : std::nullopt;
+        if (!backend) {
+            const std::optional<engine::Backend> kept =
+                LibraryContext::instance().engineConfig().backend;
+            engine::logTagged("engine", "unknown renderer \"%s\": keeping %s",
+                              text ? text->c_str() : "null",
+                              kept ? engine::nameOf(*kept) : "the default");
+            return;
+        }
+        LibraryContext::instance().engineConfig().backend = *backend;
+    });
 }
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetFixedStep(
@@ -165,7 +168,8 @@ JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetSeed(
 
 JNIEXPORT void JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly(
     JNIEnv* /*env*/, jclass /*type*/, jboolean warningsOnly) {
-    engine::setEchoWarningsOnly(warningsOnly == JNI_TRUE);
+    guardEntry("nativeSetLogWarningsOnly",
+               [&] { engine::setEchoWarningsOnly(warningsOnly == JNI_TRUE); });
 }
 
 JNIEXPORT jboolean JNICALL Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSaveScreenshot(

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
+#include <string>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -104,6 +106,58 @@ std::string binaryWithNulInFrameName() {
     return binary;
 }
 
+// An atlas whose "frames" holds arrays nested `depth` deep, in the XML form.
+std::string deepXmlAtlas(int depth) {
+    std::string text = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key>";
+    for (int i = 0; i < depth; ++i) {
+        text += "<array>";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "</array>";
+    }
+    return text + "</dict></plist>";
+}
+
+// The same in the binary form, written by hand (the library would recurse writing it): object 0
+// is the root {"frames": object 2}, object 1 the key, objects 2 on arrays of one element each, the
+// last one empty. References and offsets take 4 bytes.
+std::string deepBinaryAtlas(int depth) {
+    std::string data = "bplist00";
+    std::vector<std::uint32_t> offsets;
+    auto put32 = [](std::string& out, std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out += static_cast<char>((value >> shift) & 0xFF);
+        }
+    };
+    offsets.push_back(static_cast<std::uint32_t>(data.size()));
+    data += '\xD1';
+    put32(data, 1);
+    put32(data, 2);
+    offsets.push_back(static_cast<std::uint32_t>(data.size()));
+    data += "\x56"
+            "frames";
+    for (int i = 0; i < depth; ++i) {
+        offsets.push_back(static_cast<std::uint32_t>(data.size()));
+        if (i + 1 < depth) {
+            data += '\xA1';
+            put32(data, static_cast<std::uint32_t>(i + 3));
+        } else {
+            data += '\xA0';
+        }
+    }
+    const auto table = static_cast<std::uint32_t>(data.size());
+    for (const std::uint32_t offset : offsets) {
+        put32(data, offset);
+    }
+    data += std::string(6, '\0') + "\x04\x04";
+    data += std::string(4, '\0');
+    put32(data, static_cast<std::uint32_t>(offsets.size()));
+    data += std::string(8, '\0');
+    data += std::string(4, '\0');
+    put32(data, table);
+    return data;
+}
+
 std::string truncatedAtlas() {
     const std::string whole = withGoodFrame({"b.png", "{{8,0},{8,8}}", "{0,0}", "{8,8}"});
     return whole.substr(0, whole.size() / 2);
@@ -115,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAtlas{"missing file", ""}, BrokenAtlas{"not a property list", "frames: none"},
         BrokenAtlas{"truncated", truncatedAtlas()},
         BrokenAtlas{"NUL in a binary frame name", binaryWithNulInFrameName()},
+        // Writing or freeing such a tree recursed once per level and overflowed the stack.
+        BrokenAtlas{"nested 100000 deep", deepXmlAtlas(100'000)},
+        BrokenAtlas{"nested 9 deep", deepXmlAtlas(8)},
+        BrokenAtlas{"binary nested 100000 deep", deepBinaryAtlas(100'000)},
         BrokenAtlas{"no frames dictionary",
                     "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key>"
                     "<dict><key>textureFileName</key><string>sheet.png</string></dict></dict>"

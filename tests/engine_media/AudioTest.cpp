@@ -1,11 +1,16 @@
 #include "MediaTestSupport.h"
 #include "platform/audio/AudioEngine.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <unistd.h>
 
 namespace engine::testing {
 namespace {
@@ -124,6 +129,42 @@ TEST_P(AudioTest, AMissingSoundIsReportedOnceAndStillGetsAHandle) {
 
 INSTANTIATE_TEST_SUITE_P(Output, AudioTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "device" : "silent"; });
+
+// What the process writes to standard error while `body` runs.
+template <typename Body> std::string standardErrorOf(Body&& body) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    body();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(capture);
+    return text;
+}
+
+// On a machine without a sound card the sound library's own error lines came before the
+// engine's one line; only that line may show (none where a device opens).
+TEST(SoundDevice, OpeningItShowsNoLineOfTheSoundLibrary) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> driver =
+        before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::string said = standardErrorOf([] { AudioEngine audio(true); });
+    if (driver) {
+        setenv("SDL_AUDIODRIVER", driver->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
 } // namespace
 } // namespace engine::testing

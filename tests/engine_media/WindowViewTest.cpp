@@ -13,14 +13,9 @@
 namespace engine::testing {
 namespace {
 
-// Under the sanitizers SDL unloads the GL driver when the window closes, before the leak
-// check, so the driver's allocations cannot be told from ours: there the GL window is left to
-// the plain builds (the headless GL backend is checked under the sanitizers all the same).
-#ifdef WINDOW_TESTS_SOFTWARE_ONLY
-constexpr Backend windowBackends[] = {Backend::Software};
-#else
+// Both backends, also under the sanitizers: the GL driver's libraries stay loaded until the
+// leak check (DriverLibraries), so the check at the end finds nothing of theirs.
 constexpr Backend windowBackends[] = {Backend::Software, Backend::Gles};
-#endif
 
 // These run with a display (ctest starts them under a virtual X server), for the window of
 // each backend.

@@ -1,11 +1,14 @@
 #include "BridgeCalls.h"
+#include "entry/NativeEntryPoints.h"
 #include "games/GameCatalogue.h"
 #include "harness/GameHarness.h"
 #include "harness/HostJvm.h"
 #include "host/JavaText.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +22,10 @@ struct HostFault {
     const char* method;
     std::optional<std::string> answer; // nothing: the method throws
 };
+
+// The answer that makes the host method call back into every entry point of the library from
+// inside the library's call, then answer as usual: each nested call is refused with a log line.
+const std::string reenter = "<reenter>";
 
 std::vector<HostFault> everyFault() {
     const std::vector<std::string> odd[] = {
@@ -48,6 +55,7 @@ std::vector<HostFault> everyFault() {
     std::vector<HostFault> faults;
     for (const Method& method : methods) {
         faults.push_back({method.name, std::nullopt});
+        faults.push_back({method.name, reenter});
         if (method.answers == 2) {
             faults.push_back({method.name, "false"});
         } else if (method.answers >= 0) {
@@ -59,8 +67,49 @@ std::vector<HostFault> everyFault() {
     return faults;
 }
 
+// Binds the fault host's GamesRenderer to the entry points of the library this test links, so
+// that its methods can call back into the library as a real host's renderer would.
+void bindEntryPoints(JNIEnv* env) {
+    static bool bound = false;
+    if (bound) {
+        return;
+    }
+    jclass renderer = env->FindClass("org/tvk/lorin/kestle/sw/GamesRenderer");
+    ASSERT_NE(renderer, nullptr);
+    const JNINativeMethod entries[] = {
+        {const_cast<char*>("nativeInit"), const_cast<char*>("(II)V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeInit)},
+        {const_cast<char*>("nativeRender"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeRender)},
+        {const_cast<char*>("nativeTouchesBegin"), const_cast<char*>("([I[F[F)V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeTouchesBegin)},
+        {const_cast<char*>("nativeKeyBack"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeKeyBack)},
+        {const_cast<char*>("nativeOnPause"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnPause)},
+        {const_cast<char*>("nativeOnResume"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeOnResume)},
+        {const_cast<char*>("nativeDumpScene"), const_cast<char*>("()Ljava/lang/String;"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeDumpScene)},
+        {const_cast<char*>("nativeSetRenderer"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetRenderer)},
+        {const_cast<char*>("nativeSetDrawEveryFrame"), const_cast<char*>("(Z)V"),
+         reinterpret_cast<void*>(
+             &Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetDrawEveryFrame)},
+        {const_cast<char*>("nativeSetLogWarningsOnly"), const_cast<char*>("(Z)V"),
+         reinterpret_cast<void*>(
+             &Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeSetLogWarningsOnly)},
+        {const_cast<char*>("nativeShutdown"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_org_tvk_lorin_kestle_sw_GamesRenderer_nativeShutdown)},
+    };
+    ASSERT_EQ(env->RegisterNatives(renderer, entries, std::size(entries)), JNI_OK);
+    env->DeleteLocalRef(renderer);
+    bound = true;
+}
+
 void setFault(const HostFault& fault) {
     JNIEnv* env = HostJvm::env();
+    bindEntryPoints(env);
     jclass host = env->FindClass("org/tvk/lorin/kestle/sw/GamesActivity");
     ASSERT_NE(host, nullptr);
     jmethodID set =
@@ -82,6 +131,29 @@ std::string describe(const HostFault& fault) {
            (fault.answer ? " answering \"" + fault.answer->substr(0, 20) + "\"" : " throwing");
 }
 
+// Makes every bridge call once, from its first drawing: inside a frame, as the library calls.
+class BridgeCallingNode : public engine::Node {
+  public:
+    static BridgeCallingNode* create() {
+        auto* node = new BridgeCallingNode();
+        node->autorelease();
+        return node;
+    }
+    void draw(engine::Renderer& /*renderer*/) override {
+        if (called_) {
+            return;
+        }
+        called_ = true;
+        for (const BridgeCall& call : everyBridgeCall()) {
+            call.call();
+            EXPECT_FALSE(HostJvm::env()->ExceptionCheck()) << call.operation;
+        }
+    }
+
+  private:
+    bool called_ = false;
+};
+
 struct FaultCase {
     int game;
     HostFault fault;
@@ -97,10 +169,26 @@ TEST_P(HostFaultTest, EveryMethodFailingInTurnLeavesAGameThatGoesOn) {
         game.start(number, 320, 200);
         setFault(fault);
         // Every operation once, then the game played for a while: the screens ask the host on
-        // their own too.
-        for (const BridgeCall& call : everyBridgeCall()) {
-            call.call();
-            EXPECT_FALSE(HostJvm::env()->ExceptionCheck()) << call.operation;
+        // their own too. A host that calls back into the library is asked from inside a frame,
+        // as the library always asks it.
+        if (fault.answer == reenter) {
+            game.runningScene()->addChild(BridgeCallingNode::create());
+            game.frames(2);
+            // Every entry point is guarded, the settings too.
+            for (const char* entry :
+                 {"nativeRender", "nativeInit", "nativeSetRenderer", "nativeSetDrawEveryFrame",
+                  "nativeSetLogWarningsOnly", "nativeShutdown"}) {
+                EXPECT_GE(game.countLogLines(std::string(entry) +
+                                             ": called from inside nativeRender (a host method "
+                                             "called back into the library); ignored"),
+                          1u)
+                    << entry;
+            }
+        } else {
+            for (const BridgeCall& call : everyBridgeCall()) {
+                call.call();
+                EXPECT_FALSE(HostJvm::env()->ExceptionCheck()) << call.operation;
+            }
         }
         game.seconds(1.5);
         for (const auto& point :

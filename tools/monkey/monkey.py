@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Seeded random sessions over the desktop launcher, with checks after every run.
 
-Each run picks a game (1 to 5), a window size and a seed, writes a session script of random
-events (taps, drags, two fingers, cancels, stray ups, back, pause and resume, context loss) and
+Each run picks a game (1 to 5), a window size (from 1x1 to 8192x8192), a seed and a renderer,
+writes a session script of random events (taps, drags, two fingers with ids far beyond 0-3,
+cancels, stray ups, back, pause and resume, context loss, waits of up to several seconds) and
 runs the launcher headless on it. Most touches aim at what is on screen: every run dumps the
 scene now and then, and the boxes of its visible sprites and buttons become targets of the runs
-after it. A share of the runs first plays its game from the intro to an end screen (see FINISHES)
-and then plays at random there, half its touches on the end screen's thumbnails and buttons.
-After each run the monkey checks the exit status, sanitizer reports, Java exceptions, hangs, and
-the progress store (never lost, lowered or corrupt; no stray files beside it). A failing run
-prints the seed and the script that reproduces it.
+after it. A share of the runs takes shots or draws every frame, a share starts from a broken
+store. A share first plays its game from the intro to an end screen (see FINISHES) and then plays
+at random there, half its touches on the end screen's thumbnails and buttons and through the
+parental gate; another share plays at random first and then its game's way (see WINS), which must
+still win. After each run the monkey checks the exit status, sanitizer reports, Java exceptions,
+hangs, and the progress store (never lost, lowered or corrupt; a broken one kept aside; no stray
+files beside it). A failing run prints the seed and the script that reproduces it.
 
     tools/monkey/monkey.py --build build/asan --events 20000 --seed 1
 """
@@ -30,6 +33,11 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parents[2]
 SIZES = [(1280, 800), (640, 400), (320, 200), (1920, 1200), (2560, 1600), (800, 1280),
          (1024, 768), (2048, 1536), (1366, 768), (480, 320), (3000, 1000)]
+# The edges of what the launcher opens (each side 1 to 8192), played now and then.
+EDGE_SIZES = [(1, 1), (1, 800), (1280, 1), (8192, 8192), (8192, 1), (1, 8192), (4096, 2560),
+              (7, 5), (8192, 600)]
+# The largest window that draws every frame: past it, a frame costs the sanitized build seconds.
+DRAW_EVERY_FRAME_MAX_PIXELS = 1280 * 800
 GAMES = [1, 2, 3, 4, 5]
 
 
@@ -42,6 +50,8 @@ class Finish(NamedTuple):
     # The progress the script needs (a level it plays must be unlocked): the run's store starts
     # as the worker's with these values raised to at least these.
     progress: dict
+    # The key the way raises by passing its level, when it passes one.
+    raises: str = None
 
 
 # The dot-to-dot way plays the last drawing, so that the end screen's next leads round to the
@@ -49,16 +59,40 @@ class Finish(NamedTuple):
 # layout, which has no next.
 FINISHES = {
     1: Finish("tools/monkey/solves/mars-last-level.session", {"Mars_level": 12}),
-    2: Finish("tools/monkey/solves/dots-last-level.session", {"Dots_level": 12}),
-    3: Finish("scripts/platformer-level1.session", {}),
+    2: Finish("tools/monkey/solves/dots-last-level.session", {"Dots_level": 12}, "Dots_level"),
+    3: Finish("scripts/platformer-level1.session", {}, "Platformer_level"),
     4: Finish("tests/coins/solve-any-start.session", {}),
-    5: Finish("scripts/ice-level1.session", {}),
+    5: Finish("scripts/ice-level1.session", {}, "Ice_level"),
 }
+# The ways played after random play: they must pass a level where the game has levels, so the
+# store shows the win. The dot-to-dot game's first drawing does (its last is already counted).
+WINS = dict(FINISHES)
+WINS[2] = Finish("tools/monkey/solves/dots-first-level.session", {}, "Dots_level")
+# The class of each game's layer, as a scene dump names it.
+GAME_CLASSES = {1: "GameMars", 2: "GameDots", 3: "GamePlatformer", 4: "GameCoin", 5: "GameIce"}
 # The sizes the ways are played at: the games lay out for the window's shape, so a way stays
 # on its pieces only at the shape it was written for.
 FINISH_SIZES = [size for size in SIZES if size[0] * 800 == size[1] * 1280]
 # The share of runs that play a way to an end screen first.
-FINISH_SHARE = 0.25
+FINISH_SHARE = 0.2
+# The share of runs that play at random first and then their game's way, which must still reach
+# the end screen and, where the way passes a level, raise the store.
+WIN_SHARE = 0.15
+# Shares of the runs that draw: some take shots now and then, fewer draw every frame; each picks
+# one of the two renderers.
+SHOT_SHARE = 0.25
+DRAW_EVERY_FRAME_SHARE = 0.06
+RENDERERS = ["gles", "software"]
+# The share of runs that start from a store of random invalid content, and the contents tried.
+BROKEN_STORE_SHARE = 0.06
+BROKEN_STORES = [b"Dots_level=abc\n", b"Ice_level=1.5\n", b"Mars_level=99999999999\n",
+                 b"Dots\\u00zz_level=1\n", b"\xef\xbb\xbf\x00\xff\xfe garbage", b"=\n=\n==\n",
+                 b"Dots_level=\n", b"Platformer_level= -\n"]
+# The parental gate the end screen's side pictures open: its layer and the button held to pass.
+GATE_CLASS = "ParentalGate"
+GATE_BUTTON_CLASS = "ParentalGateButton"
+# How long the gate's button is held to pass it (it asks for 3 s).
+GATE_HOLD_SECONDS = 3.5
 # What a sanitized build needs in the environment; printed with a failing run's command.
 SANITIZER_ENV = {}
 REPORTS = [
@@ -114,30 +148,36 @@ class Targets:
         self.states = {}
         # Shares of the window: (x, y, width, height) / (window width, height, width, height).
         self.end_screen = []
+        # The parental gate's button, as shares of the window too.
+        self.gate_buttons = []
 
     @staticmethod
     def _boxes_in_order(dump):
-        """The boxes of visible sprites and enabled buttons in the scene's order, and those of
-        the buttons and thumbnails of a visible end screen."""
+        """The boxes of visible sprites and enabled buttons in the scene's order, those of the
+        buttons and thumbnails of a visible end screen, and those of a parental gate's button."""
         found = []
         end_screen = []
+        gate_buttons = []
 
-        def walk(node, on_end_screen):
+        def walk(node, on_end_screen, on_gate=False):
             if node is None or not node.get("visible", True):
                 return
             kind = node.get("class", "")
             Targets.seen.add(kind)
             on_end_screen = on_end_screen or kind == "EndScreenLayer"
+            on_gate = on_gate or kind == GATE_CLASS
             x, y, w, h = node.get("box", [0, 0, 0, 0])
             if 0 < w < 4000 and 0 < h < 4000 and node.get("enabled") is not False and kind != "Scene":
                 found.append((x, y, w, h))
                 if on_end_screen and kind == "MenuItem":
                     end_screen.append((x, y, w, h))
+            if on_gate and kind == GATE_BUTTON_CLASS and w > 0 and h > 0:
+                gate_buttons.append((x, y, w, h))
             for child in node.get("children", []):
-                walk(child, on_end_screen)
+                walk(child, on_end_screen, on_gate)
 
         walk(dump.get("scene"), False)
-        return found, end_screen
+        return found, end_screen, gate_buttons
 
     @staticmethod
     def shows_end_screen(dump_file):
@@ -147,12 +187,22 @@ class Targets:
             return False
         return bool(Targets._boxes_in_order(dump)[1])
 
+    @staticmethod
+    def running_game(dump_file):
+        """The class of the running scene's first layer (the game's, such as GameDots), or None."""
+        try:
+            scene = json.loads(Path(dump_file).read_text()).get("scene") or {}
+        except (OSError, ValueError):
+            return None
+        children = scene.get("children") or []
+        return children[0].get("class") if children else None
+
     def learn(self, key, dump_file, prefix):
         try:
             dump = json.loads(Path(dump_file).read_text())
         except (OSError, ValueError):
             return
-        ordered, end_screen = self._boxes_in_order(dump)
+        ordered, end_screen, gate_buttons = self._boxes_in_order(dump)
         known = self.boxes.setdefault(key, [])
         for box in ordered:
             if box not in known:
@@ -166,6 +216,11 @@ class Targets:
             if share not in self.end_screen:
                 self.end_screen.append(share)
         del self.end_screen[:-40]
+        for x, y, w, h in gate_buttons:
+            share = (round(x / width, 4), round(y / height, 4), round(w / width, 4), round(h / height, 4))
+            if share not in self.gate_buttons:
+                self.gate_buttons.append(share)
+        del self.gate_buttons[:-10]
         # The pieces of a level: the largest family of boxes of one size, in the scene's order.
         sizes = {}
         for box in ordered:
@@ -182,6 +237,14 @@ class Targets:
     def end_screen_boxes(self, width, height):
         """The end screen's buttons and thumbnails the dumps showed, at this window size."""
         return [(x * width, y * height, w * width, h * height) for x, y, w, h in self.end_screen]
+
+    def gate_button_point(self, rng, width, height):
+        """A point on the parental gate's button the dumps showed, or, before any showed one, the
+        middle of the window."""
+        if not self.gate_buttons:
+            return width / 2, height / 2
+        x, y, w, h = rng.choice(self.gate_buttons)
+        return (x + (0.25 + rng.random() / 2) * w) * width, (y + (0.25 + rng.random() / 2) * h) * height
 
     def point(self, key, rng, width, height):
         found = self.boxes.get(key)
@@ -222,12 +285,40 @@ def finish_lines(finish, width, height):
     return lines
 
 
-def make_script(rng, events, key, targets, width, height, dump_stem, finish=None):
-    """The script's lines; each dump line writes DUMP_STEM-N.json. With `finish`, the way's lines
-    come first, then a dump (DUMP_STEM-finish.json) of the end screen it reaches, and half the
-    touches after it aim at the end screen's buttons and thumbnails."""
+class Plan(NamedTuple):
+    """What one run does besides its random events."""
+
+    game: int
+    size: tuple
+    # A way played to the end screen before the random events, or None.
+    finish: Finish = None
+    # A way played after the random events (which then leave out the back key), or None.
+    win: Finish = None
+    # The renderer, and whether the run takes shots and draws every frame.
+    renderer: str = "gles"
+    shots: bool = False
+    draw_every_frame: bool = False
+    # Invalid content the run's store starts from, or None.
+    broken_store: bytes = None
+
+
+# Finger ids: mostly the first few, now and then far beyond them.
+FINGERS = [0, 0, 1, 1, 2, 3, 4, 5, 9, 10, 31, 255, 1000, 65536, 2**31 - 1]
+WAITS = [0.02, 0.05, 0.1, 0.2, 0.5, 0.5, 2, 3.5, 6]
+
+
+def make_script(rng, events, key, targets, width, height, dump_stem, plan):
+    """The script's lines; each dump line writes DUMP_STEM-N.json and each shot DUMP_STEM-N.png.
+    With a way to finish first, its lines come first, then a dump (DUMP_STEM-finish.json) of the
+    end screen it reaches, and half the touches after it aim at the end screen's buttons and
+    thumbnails, some of them opening the parental gate and passing or closing it. With a way to
+    win by, the random events come first (no back key, which would end the application), then a
+    dump (DUMP_STEM-before-win.json), the context's loss, which brings the loading screen and the
+    game's intro back, the way, and its end screen's dump (DUMP_STEM-finish.json)."""
     lines = []
     dumps = 0
+    shots = 0
+    max_shots = 1 if width * height > 4096 * 2560 else 3
 
     def dump():
         nonlocal dumps
@@ -236,8 +327,8 @@ def make_script(rng, events, key, targets, width, height, dump_stem, finish=None
 
     end_screen = []
     state = None
-    if finish:
-        lines += finish_lines(finish, width, height)
+    if plan.finish:
+        lines += finish_lines(plan.finish, width, height)
         lines.append(f"dump {dump_stem}-finish.json")
         end_screen = targets.end_screen_boxes(width, height)
     elif rng.random() < 0.5:
@@ -257,18 +348,25 @@ def make_script(rng, events, key, targets, width, height, dump_stem, finish=None
             return x + rng.random() * w, y + rng.random() * h
         return targets.point(key, rng, width, height)
 
+    # Random touches end the application now and then (a screen's exit button), which leaves
+    # nothing to win: a run that is to win plays a shorter random part.
+    if plan.win:
+        events = max(50, events // 4)
     start = len(lines)
     step = 0
     while len(lines) - start < events:
         if step % 25 == 0:
             dump()
         step += 1
+        if plan.shots and shots < max_shots and rng.random() < 0.01:
+            lines.append(f"shot {dump_stem}-{shots}.png")
+            shots += 1
         roll = rng.random()
         x, y = point()
         if roll < 0.40:
             lines.append(f"tap {x:.1f} {y:.1f}")
         elif roll < 0.55:
-            finger = rng.randint(0, 3)
+            finger = rng.choice(FINGERS)
             lines.append(f"down {finger} {x:.1f} {y:.1f}")
             for _ in range(rng.randint(1, 5)):
                 x, y = point()
@@ -280,21 +378,52 @@ def make_script(rng, events, key, targets, width, height, dump_stem, finish=None
         elif roll < 0.62:
             # Two fingers at once, lifted in either order.
             x2, y2 = point()
-            lines += [f"down 0 {x:.1f} {y:.1f}", f"down 1 {x2:.1f} {y2:.1f}", "frames 1"]
-            order = [0, 1] if rng.random() < 0.5 else [1, 0]
+            first, second = rng.sample(FINGERS[4:], 2) if rng.random() < 0.2 else (0, 1)
+            lines += [f"down {first} {x:.1f} {y:.1f}", f"down {second} {x2:.1f} {y2:.1f}", "frames 1"]
+            order = [first, second] if rng.random() < 0.5 else [second, first]
             lines += [f"up {order[0]} {x:.1f} {y:.1f}", f"up {order[1]} {x2:.1f} {y2:.1f}"]
         elif roll < 0.66:
-            lines.append(f"up {rng.randint(0, 9)} {x:.1f} {y:.1f}")  # a stray up
+            lines.append(f"up {rng.choice(FINGERS)} {x:.1f} {y:.1f}")  # a stray up
         elif roll < 0.70:
             # The back key ends the application on most screens, so it mostly comes in play.
-            lines.append("back" if rng.random() < 0.25 else f"wait {rng.choice([0.1, 0.3])}")
+            back = rng.random() < 0.25 and not plan.win
+            lines.append("back" if back else f"wait {rng.choice([0.1, 0.3])}")
         elif roll < 0.73:
             lines += ["pause", f"frames {rng.randint(1, 30)}", "resume"]
         elif roll < 0.75:
             lines.append("lose-context")
+        elif roll < 0.78 and end_screen:
+            lines += gate_lines(rng, targets, end_screen, width, height, dump)
         else:
-            lines.append(f"wait {rng.choice([0.02, 0.05, 0.1, 0.2, 0.5])}")
+            lines.append(f"wait {rng.choice(WAITS)}")
     dump()
+    if plan.win:
+        lines.append(f"dump {dump_stem}-before-win.json")
+        lines.append("lose-context")
+        lines += finish_lines(plan.win, width, height)
+        lines.append(f"dump {dump_stem}-finish.json")
+    return lines
+
+
+def gate_lines(rng, targets, end_screen, width, height, dump):
+    """A tap on one of the end screen's pictures or buttons (a side picture opens the parental
+    gate), a dump that shows the gate, then one of three: the gate's button held past its
+    3 seconds (the gate passes and the host is asked for the content), a tap elsewhere or the
+    back key (both close it)."""
+    x, y, w, h = rng.choice(end_screen)
+    lines = [f"tap {x + w / 2:.1f} {y + h / 2:.1f}", "frames 20"]
+    dump()
+    choice = rng.random()
+    if choice < 0.5:
+        bx, by = targets.gate_button_point(rng, width, height)
+        finger = rng.choice(FINGERS[:6])
+        lines += [f"down {finger} {bx:.1f} {by:.1f}", f"wait {GATE_HOLD_SECONDS}",
+                  f"up {finger} {bx:.1f} {by:.1f}"]
+    elif choice < 0.8:
+        lines.append(f"tap {rng.uniform(0, width):.1f} {rng.uniform(0, height):.1f}")
+    else:
+        lines.append("back")
+    lines.append("frames 10")
     return lines
 
 
@@ -340,43 +469,76 @@ def report(run, run_seed, problems, full, script, output, workdir):
 
 
 def plan_run(rng, games):
-    """The run's game, way to an end screen (or None) and window size."""
+    """The run's game, window size, way to an end screen (before or after the random events),
+    drawing and store."""
     game = rng.choice(games)
-    finish = FINISHES.get(game) if rng.random() < FINISH_SHARE else None
-    return game, finish, rng.choice(FINISH_SIZES if finish else SIZES)
+    kind = rng.random()
+    finish = FINISHES.get(game) if kind < FINISH_SHARE else None
+    win = WINS.get(game) if FINISH_SHARE <= kind < FINISH_SHARE + WIN_SHARE else None
+    if finish or win:
+        size = rng.choice(FINISH_SIZES)
+    elif rng.random() < 0.1:
+        # The edges, or any size between them, more often small than large.
+        size = rng.choice(EDGE_SIZES) if rng.random() < 0.5 else tuple(
+            min(8192, int(2 ** rng.uniform(0, 13))) for _ in range(2))
+    else:
+        size = rng.choice(SIZES)
+    draw_every_frame = (size[0] * size[1] <= DRAW_EVERY_FRAME_MAX_PIXELS
+                        and rng.random() < DRAW_EVERY_FRAME_SHARE)
+    broken = (rng.choice(BROKEN_STORES) if not (finish or win) and rng.random() < BROKEN_STORE_SHARE
+              else None)
+    return Plan(game, size, finish, win, rng.choice(RENDERERS), rng.random() < SHOT_SHARE,
+                draw_every_frame, broken)
 
 
 def run_once(args, run_seed, events, targets, workdir, base_env, command, plan=None):
     rng = random.Random(run_seed)
-    game, finish, (width, height) = plan or plan_run(rng, args.games)
+    plan = plan or plan_run(rng, args.games)
+    game, (width, height) = plan.game, plan.size
     key = (game, width, height)
-    for old in workdir.glob("scene-*.json"):
+    for old in list(workdir.glob("scene-*.json")) + list(workdir.glob("scene-*.png")):
         old.unlink()
     dump_stem = workdir / "scene"
-    lines = make_script(rng, events, key, targets, width, height, dump_stem, finish)
+    lines = make_script(rng, events, key, targets, width, height, dump_stem, plan)
     script = "\n".join(lines) + "\n"
     script_file = workdir / "session.txt"
     script_file.write_text(script)
     store_folder = workdir / "store"
     store = store_folder / "progress.properties"
-    if finish and finish.progress:
+    way = plan.finish or plan.win
+    if plan.broken_store is not None:
+        # A store of its own with invalid content: it must be kept aside, never lost.
+        store_folder = workdir / "broken"
+        store = store_folder / "progress.properties"
+        shutil.rmtree(store_folder, ignore_errors=True)
+        store_folder.mkdir()
+        store.write_bytes(plan.broken_store)
+    elif plan.win:
+        # A store of its own holding only what the way needs, so that passing its level raises it.
+        store_folder = workdir / "win"
+        store = store_folder / "progress.properties"
+        shutil.rmtree(store_folder, ignore_errors=True)
+        write_store(store, dict(way.progress))
+    elif way and way.progress:
         # A store of its own, seeded with the progress the way needs; the worker's store, which
         # the other runs follow on, keeps its locked levels.
         values = read_store(store) or {}
-        for name, value in finish.progress.items():
+        for name, value in way.progress.items():
             values[name] = max(values.get(name, value), value)
         store_folder = workdir / "seeded"
         store = store_folder / "progress.properties"
         shutil.rmtree(store_folder, ignore_errors=True)
         write_store(store, values)
-    before = read_store(store)
+    before = read_store(store) if plan.broken_store is None else None
     # What the run starts from, so that a failure can be replayed from the same store.
     shutil.rmtree(workdir / "store-before", ignore_errors=True)
     if store_folder.exists():
         shutil.copytree(store_folder, workdir / "store-before")
 
     full = command + [str(game), "--headless", "--size", f"{width}x{height}", "--seed", str(run_seed),
-                      "--script", str(script_file), "--store", str(store)]
+                      "--script", str(script_file), "--store", str(store), "--renderer", plan.renderer]
+    if plan.draw_every_frame:
+        full.append("--draw-every-frame")
     problems = []
     try:
         result = subprocess.run(full, capture_output=True, text=True, errors="replace",
@@ -390,19 +552,7 @@ def run_once(args, run_seed, events, targets, workdir, base_env, command, plan=N
     for pattern, what in REPORTS:
         if pattern.search(output):
             problems.append(what)
-    try:
-        after = read_store(store)
-        if before is not None and after is None:
-            problems.append("the store was lost")
-        for name, value in (before or {}).items():
-            if (after or {}).get(name, value) < value:
-                problems.append(f"{name} went down from {value} to {after.get(name)}")
-    except ValueError as error:
-        problems.append(f"the store is corrupt: {error}")
-    if store_folder.exists():
-        stray = sorted(p.name for p in store_folder.iterdir() if p.name != store.name)
-        if stray:
-            problems.append(f"stray files beside the store: {stray}")
+    problems += store_problems(store, before, plan.broken_store)
     for index, line in enumerate(lines):
         if line.startswith("dump "):
             dump_file = Path(line[len("dump "):])
@@ -413,9 +563,53 @@ def run_once(args, run_seed, events, targets, workdir, base_env, command, plan=N
     stop = re.search(r"stopped before .*?:(\d+):", output)
     if stop:
         ran = ran[: int(stop.group(1)) - 1]
-    done = sum(1 for line in ran if not line.startswith(("dump", "frames")))
-    reached = Targets.shows_end_screen(f"{dump_stem}-finish.json") if finish else None
+    done = sum(1 for line in ran if not line.startswith(("dump", "frames", "shot")))
+    reached = None
+    if plan.finish:
+        reached = ("first", Targets.shows_end_screen(f"{dump_stem}-finish.json"))
+    elif plan.win:
+        # The random events may have left for another game (the end screen's middle picture):
+        # then the way has nothing to win.
+        if Targets.running_game(f"{dump_stem}-before-win.json") == GAME_CLASSES[game]:
+            reached = ("after", Targets.shows_end_screen(f"{dump_stem}-finish.json"))
+            if not reached[1]:
+                problems.append(f"after random play, {way.script} did not reach the end screen")
+            elif way.raises:
+                start = (before or {}).get(way.raises, 1)
+                end = (read_store(store) or {}).get(way.raises, 1)
+                if end <= start:
+                    problems.append(f"after random play, {way.script} reached the end screen but "
+                                    f"{way.raises} stayed at {end}")
     return done, problems, full, script, output, reached
+
+
+def store_problems(store, before, broken_content):
+    """What is wrong with the store after a run: lost, lowered, corrupt, or with stray files
+    beside it. A store that started broken must be left as it was or kept aside unchanged, with
+    a sound store in its place."""
+    problems = []
+    lock = store.name + ".lock"
+    try:
+        after = read_store(store)
+        if before is not None and after is None:
+            problems.append("the store was lost")
+        for name, value in (before or {}).items():
+            if (after or {}).get(name, value) < value:
+                problems.append(f"{name} went down from {value} to {after.get(name)}")
+    except ValueError as error:
+        if broken_content is None or store.read_bytes() != broken_content:
+            problems.append(f"the store is corrupt: {error}")
+    allowed = {store.name, lock}
+    if broken_content is not None and store.exists() and store.read_bytes() != broken_content:
+        aside = store.with_name(store.name + ".broken-1")
+        if not aside.exists() or aside.read_bytes() != broken_content:
+            problems.append("the broken store was replaced without being kept aside unchanged")
+        allowed.add(aside.name)
+    if store.parent.exists():
+        stray = sorted(p.name for p in store.parent.iterdir() if p.name not in allowed)
+        if stray:
+            problems.append(f"stray files beside the store: {stray}")
+    return problems
 
 
 def main():
@@ -429,6 +623,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="runs at once (default: one per processor)")
     parser.add_argument("--timeout", type=float, default=600, help="seconds before a run counts as hung")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="report every failing run and go on to the end (a long series)")
     args = parser.parse_args()
     args.games = [int(g) for g in args.games.split(",")]
 
@@ -441,18 +637,30 @@ def main():
     env.setdefault("SDL_AUDIODRIVER", "dummy")
 
     lock = threading.Lock()
-    state = {"remaining": args.events, "runs": 0, "failed": False}
+    state = {"remaining": args.events, "runs": 0, "failed": False, "failures": 0}
     # Per game: the runs that played its way to an end screen, and those whose way got there.
     finishes = {}
 
+    # Per kind of run that draws: how many there were.
+    drawing = {}
+
     def tally(run_seed, full, reached):
+        """Counts a run that played a way, first ("first") or after random play ("after")."""
         game = int(full[full.index("--headless") - 1])
-        tried, got = finishes.get(game, (0, 0))
-        finishes[game] = (tried + 1, got + reached)
-        if not reached:
+        kind, got = reached
+        tried, reached_count = finishes.get((kind, game), (0, 0))
+        finishes[(kind, game)] = (tried + 1, reached_count + got)
+        if not got and kind == "first":
             # Not a fault of the run: the way no longer fits its game.
             print(f"monkey: run {state['runs']} (seed {run_seed}) played {FINISHES[game].script} "
                   "without reaching the end screen", file=sys.stderr)
+
+    def tally_drawing(full, script):
+        renderer = full[full.index("--renderer") + 1]
+        if "--draw-every-frame" in full:
+            drawing[f"{renderer} every frame"] = drawing.get(f"{renderer} every frame", 0) + 1
+        if "\nshot " in script:
+            drawing[f"{renderer} shots"] = drawing.get(f"{renderer} shots", 0) + 1
 
     # A first run plays one way to its end screen at the way's own size, so that every worker
     # knows from its first run where the end screen's buttons and thumbnails are. The ice floe
@@ -464,7 +672,8 @@ def main():
         with tempfile.TemporaryDirectory(prefix="monkey-") as scratch:
             workdir = Path(scratch)
             _, problems, full, script, output, reached = run_once(
-                args, args.seed, 0, scout, workdir, env, command, (game, FINISHES[game], (1280, 800)))
+                args, args.seed, 0, scout, workdir, env, command,
+                Plan(game, (1280, 800), finish=FINISHES[game]))
             state["runs"] += 1
             tally(args.seed, full, reached)
             if problems:
@@ -493,8 +702,10 @@ def main():
                     state["runs"] += 1
                     if reached is not None:
                         tally(run_seed, full, reached)
-                    if problems and not state["failed"]:
-                        state["failed"] = True
+                    tally_drawing(full, script)
+                    if problems and (args.keep_going or not state["failed"]):
+                        state["failures"] += 1
+                        state["failed"] = not args.keep_going
                         report(state["runs"], run_seed, problems, full, script, output, workdir)
 
     threads = [threading.Thread(target=worker, args=(i,)) for i in range(args.jobs)]
@@ -505,12 +716,18 @@ def main():
     if state["failed"]:
         return 1
     runs = state["runs"]
-    print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: no fault")
-    screens = sorted(name for name in Targets.seen if name.endswith(("Layer", "World")) or name.startswith("Game"))
+    outcome = f"{state['failures']} failing runs" if state["failures"] else "no fault"
+    print(f"monkey: {args.events} events in {runs} runs, seed {args.seed}, {args.jobs} jobs: {outcome}")
+    screens = sorted(name for name in Targets.seen
+                     if name.endswith(("Layer", "World")) or name.startswith(("Game", GATE_CLASS)))
     print(f"monkey: screens reached: {', '.join(screens)}")
-    ways = ", ".join(f"game {game} {got} of {tried}" for game, (tried, got) in sorted(finishes.items()))
-    print(f"monkey: runs that played to the end screen: {ways or 'none'}")
-    return 0
+    for kind, what in (("first", "played to the end screen first"), ("after", "played their way to the end screen after random play")):
+        ways = ", ".join(f"game {game} {got} of {tried}"
+                         for (of_kind, game), (tried, got) in sorted(finishes.items()) if of_kind == kind)
+        print(f"monkey: runs that {what}: {ways or 'none'}")
+    drew = ", ".join(f"{what} {count}" for what, count in sorted(drawing.items()))
+    print(f"monkey: runs that drew: {drew or 'none'}")
+    return 1 if state["failures"] else 0
 
 
 if __name__ == "__main__":

@@ -66,13 +66,21 @@ public final class DesktopLauncher {
         }
         Path assets = options.assets() != null ? options.assets() : assetsBesideJar();
         if (!Files.isDirectory(assets)) {
+            String problem = Files.exists(assets) ? " is not a folder" : " does not exist";
             String hint = options.assets() != null ? ""
                     : "; build the assets target or pass --assets DIR";
-            err.println("DesktopLauncher: the asset folder " + assets + " does not exist" + hint);
+            err.println("DesktopLauncher: the asset folder " + assets + problem + hint);
             return options.assets() != null ? EXIT_USAGE : EXIT_FAILED;
         }
         Path store = options.store() != null ? options.store()
                 : ProgressStore.defaultLocation(environment, System.getProperty("user.home"));
+        String refusal = ProgressStore.refusal(store);
+        if (refusal != null) {
+            err.println("DesktopLauncher: the progress store " + store + " cannot be used ("
+                    + refusal + "); name a file, for example "
+                    + store.resolve(ProgressStore.FILE_NAME));
+            return options.store() != null ? EXIT_USAGE : EXIT_FAILED;
+        }
         GamesActivity.configure(ProgressStore.open(store), options.game());
 
         NativeGame game;
@@ -101,7 +109,7 @@ public final class DesktopLauncher {
         } else {
             // A new game every run; the line names the seed that replays this one.
             seed = System.nanoTime() & 0xffffffffL;
-            HostLog.info("random seed " + seed + " (pass --seed " + seed + " to play it again)");
+            HostLog.line("random seed " + seed + " (pass --seed " + seed + " to play it again)");
         }
         GamesRenderer.nativeSetSeed(seed);
         Session session = new Session(game, options.width(), options.height(),

@@ -38,7 +38,16 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             "  --renderer R   gles (OpenGL ES 2, or the software renderer where no GL context"
                     + " can be had) or software; by default OpenGL ES 2 unless the GL driver is"
                     + " a software rasterizer",
-            "  --help         show this text");
+            "  --help         show this text",
+            "",
+            "In the window: the mouse is one finger, Escape or Backspace the device's back key,",
+            "F5 loses and re-creates the GL context, minimising pauses and restoring resumes.",
+            "",
+            "A session script (--script) has one command a line, positions in window pixels with",
+            "the origin bottom-left, # for a comment:",
+            "  wait SECONDS   frames N   tap X Y   down ID X Y   move ID X Y   up ID X Y",
+            "  cancel ID   back   pause   resume   lose-context   shot FILE.png   dump FILE.json",
+            "  quit");
 
     /** A command line that cannot run; the message says what is wrong. */
     static final class Invalid extends Exception {
@@ -84,9 +93,9 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
                 width = side(parts[0], "--size width");
                 height = side(parts[1], "--size height");
             }
-            case "--script" -> script = Path.of(value(args, ++i, arg));
-            case "--store" -> store = Path.of(value(args, ++i, arg));
-            case "--assets" -> assets = Path.of(value(args, ++i, arg));
+            case "--script" -> script = path(args, ++i, arg, "FILE");
+            case "--store" -> store = path(args, ++i, arg, "FILE");
+            case "--assets" -> assets = path(args, ++i, arg, "DIR");
             case "--renderer" -> {
                 renderer = value(args, ++i, arg);
                 if (!renderer.equals("gles") && !renderer.equals("software")) {
@@ -125,6 +134,19 @@ record LauncherOptions(int game, int width, int height, boolean headless, Path s
             throw new Invalid(option + " needs a value");
         }
         return args[index];
+    }
+
+    /**
+     * A file or folder name. An empty one would name the working folder, which no option means, so
+     * it is refused rather than guessed at.
+     */
+    private static Path path(String[] args, int index, String option, String what)
+            throws Invalid {
+        String name = value(args, index, option);
+        if (name.isEmpty()) {
+            throw new Invalid(option + " needs a " + what + " name, got an empty one");
+        }
+        return Path.of(name);
     }
 
     private static int gameNumber(String text) throws Invalid {

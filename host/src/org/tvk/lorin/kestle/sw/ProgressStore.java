@@ -8,6 +8,7 @@ import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.DirectoryIteratorException;
 import java.nio.file.DirectoryStream;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
@@ -26,15 +27,25 @@ import java.util.TreeMap;
 
 /**
  * The player's progress: whole numbers under string keys ("Dots_level" and the like), kept in a
- * properties file that is read once at start and rewritten atomically on every change, so a crash
- * or a full disk leaves either the old or the new file, never half of one.
+ * properties file that is read at start and rewritten atomically on every change, so a crash or a
+ * full disk leaves either the old or the new file, never half of one.
  *
- * <p>A file that cannot be read, or that holds a value which is not a whole number, is reported in
- * one log line and the session starts with no progress. The file itself is left untouched until the
- * first change, which first renames it to "progress.properties.broken-N" (the lowest free N) so the
- * player's old data can still be recovered by hand. Only a regular file of at most {@link
- * #MAX_FILE_BYTES} is read: anything larger, a pipe or a device would stall or exhaust the launcher,
- * so it counts as unreadable too. A leading UTF-8 byte order mark, which editors add, is dropped.
+ * <p>Several launchers may share one file. Every change is saved under a lock on a file beside the
+ * store ("progress.properties.lock"): the store is read again, and a key that another launcher
+ * saved since this one last read or wrote the file keeps the higher of its value there and here;
+ * then the result is written. Every key counts unlocked levels, which only ever rise, so one
+ * launcher never lowers what another has saved.
+ *
+ * <p>A file whose content cannot be used (a value which is not a whole number, no regular file, too
+ * large) is reported in one log line and the session starts with no progress. The file itself is
+ * left untouched until the first change, which first renames it to "progress.properties.broken-N"
+ * (the lowest free N) so the player's old data can still be recovered by hand. Only a regular file
+ * of at most {@link #MAX_FILE_BYTES} is read: anything larger, a pipe or a device would stall or
+ * exhaust the launcher. A leading UTF-8 byte order mark, which editors add, is dropped.
+ *
+ * <p>A file that cannot be read for another reason (no permission, a folder at its path, an input
+ * error) may hold sound progress: it is reported in one line, never moved or written over, and the
+ * session keeps its progress in memory only.
  *
  * <p>A save that was cut short (the process killed) can leave its temporary file beside the store;
  * opening the store removes such files.
@@ -47,11 +58,24 @@ final class ProgressStore {
 
     private static final String HEADER =
             "# Unlocked levels per game of the collection, written by the desktop host.\n";
+    /**
+     * A file lock is held per process, so two stores of one process on one file would clash on
+     * it; their saves take turns on this first.
+     */
+    private static final Object SAVES_OF_THIS_PROCESS = new Object();
+
+    /** What reading the file found. */
+    private enum Outcome { ABSENT, SOUND, BROKEN, UNREADABLE }
+
+    /** One reading of the file: its values when sound, otherwise why it cannot be used. */
+    private record Reading(Outcome outcome, Map<String, Integer> values, String why) {}
 
     private final Path file;
     private final TreeMap<String, Integer> values = new TreeMap<>();
-    /** Where the unreadable file goes before the first write; null while the file is sound. */
-    private Path asideFile;
+    /** What the file held when this store last read or wrote it. */
+    private Map<String, Integer> lastSeenInFile = Map.of();
+    /** Whether saves reach the file: not after it could not be read (it may hold progress). */
+    private boolean savesToFile = true;
 
     private ProgressStore(Path file) {
         this.file = file;
@@ -68,6 +92,14 @@ final class ProgressStore {
         store.removeStaleTemporaries();
         store.load();
         return store;
+    }
+
+    /**
+     * Why the path cannot name a store, or null when it can: a folder is never taken for one (its
+     * content would be set aside on the first save).
+     */
+    static String refusal(Path file) {
+        return Files.isDirectory(file) ? "it is a folder" : null;
     }
 
     /**
@@ -94,7 +126,7 @@ final class ProgressStore {
      */
     synchronized void set(String key, int value) {
         values.put(key, value);
-        if (file != null) {
+        if (file != null && savesToFile) {
             save();
         }
     }
@@ -105,25 +137,41 @@ final class ProgressStore {
     }
 
     private void load() {
-        if (Files.notExists(file)) {
-            return;
+        Reading reading = read(file);
+        switch (reading.outcome()) {
+        case ABSENT -> {}
+        case SOUND -> {
+            values.putAll(reading.values());
+            lastSeenInFile = reading.values();
         }
-        try {
-            values.putAll(parse(readBounded(file)));
-        } catch (NoSuchFileException e) {
-            // Gone between the check and the read: a fresh store, like a missing file.
-        } catch (IOException e) {
-            reportUnreadable(HostLog.reason(e));
-        } catch (IllegalArgumentException e) {
-            reportUnreadable(e.getMessage());
+        case BROKEN -> HostLog.line("progress store " + file + " is unreadable ("
+                + reading.why() + "); starting with no progress, the file will be kept as "
+                + freeAsideName() + " before anything is saved");
+        case UNREADABLE -> {
+            savesToFile = false;
+            HostLog.line("progress store " + file + " cannot be read (" + reading.why()
+                    + "); it is left as it is and this session's progress is not saved");
+        }
         }
     }
 
-    private void reportUnreadable(String why) {
-        asideFile = freeAsideName();
-        HostLog.line("progress store " + file + " is unreadable (" + why
-                + "); starting with no progress, the file will be kept as " + asideFile
-                + " before anything is saved");
+    private static Reading read(Path file) {
+        try {
+            if (Files.notExists(file)) {
+                return new Reading(Outcome.ABSENT, Map.of(), null);
+            }
+            if (Files.isDirectory(file)) {
+                return new Reading(Outcome.UNREADABLE, Map.of(), "it is a folder");
+            }
+            return new Reading(Outcome.SOUND, parse(readBounded(file)), null);
+        } catch (NoSuchFileException e) {
+            // Gone between the check and the read: a fresh store, like a missing file.
+            return new Reading(Outcome.ABSENT, Map.of(), null);
+        } catch (IOException e) {
+            return new Reading(Outcome.UNREADABLE, Map.of(), HostLog.reason(e));
+        } catch (IllegalArgumentException e) {
+            return new Reading(Outcome.BROKEN, Map.of(), e.getMessage());
+        }
     }
 
     /**
@@ -132,9 +180,12 @@ final class ProgressStore {
      */
     private static byte[] readBounded(Path file) throws IOException {
         BasicFileAttributes attributes = Files.readAttributes(file, BasicFileAttributes.class);
+        if (attributes.isDirectory()) {
+            // Made a folder since the check: a folder is never set aside.
+            throw new FileSystemException(file.toString(), null, "it is a folder");
+        }
         if (!attributes.isRegularFile()) {
-            throw new IllegalArgumentException(
-                    attributes.isDirectory() ? "it is a folder" : "it is not a regular file");
+            throw new IllegalArgumentException("it is not a regular file");
         }
         if (attributes.size() > MAX_FILE_BYTES) {
             throw new IllegalArgumentException(tooLarge());
@@ -172,28 +223,66 @@ final class ProgressStore {
         return read;
     }
 
+    /**
+     * Writes the values merged with what the file holds now, under the store's lock. A file that
+     * turned out broken is set aside first; one that cannot be read is not written over.
+     */
     private void save() {
-        try {
-            if (asideFile != null) {
-                keepBrokenFileAside();
+        Path folder = file.getParent();
+        synchronized (SAVES_OF_THIS_PROCESS) {
+            try {
+                Files.createDirectories(folder);
+                Path lockFile = file.resolveSibling(file.getFileName() + ".lock");
+                try (FileChannel lockChannel = FileChannel.open(lockFile,
+                             StandardOpenOption.CREATE, StandardOpenOption.WRITE)) {
+                    // Waits for another launcher's save; closing the channel releases the lock.
+                    lockChannel.lock();
+                    Reading current = read(file);
+                    switch (current.outcome()) {
+                    case ABSENT -> {}
+                    case SOUND -> takeChangesOfOthers(current.values());
+                    case BROKEN -> keepBrokenFileAside();
+                    case UNREADABLE -> {
+                        HostLog.line("could not save progress to " + file + " (" + current.why()
+                                + "); it is kept for this session only");
+                        return;
+                    }
+                    }
+                    writeAtomically(render());
+                    lastSeenInFile = new TreeMap<>(values);
+                }
+            } catch (IOException e) {
+                HostLog.line("could not save progress to " + file + " (" + HostLog.reason(e)
+                        + "); it is kept for this session only");
             }
-            writeAtomically(render());
-        } catch (IOException e) {
-            HostLog.line("could not save progress to " + file + " (" + HostLog.reason(e)
-                    + "); it is kept for this session only");
+        }
+    }
+
+    /**
+     * Takes what another launcher saved since this store last read or wrote the file: a key it
+     * added, or the higher of its value and this session's. A value this session set itself, even
+     * a lower one, stands.
+     */
+    private void takeChangesOfOthers(Map<String, Integer> saved) {
+        for (Map.Entry<String, Integer> entry : saved.entrySet()) {
+            String key = entry.getKey();
+            int theirs = entry.getValue();
+            if (Integer.valueOf(theirs).equals(lastSeenInFile.get(key))) {
+                continue;
+            }
+            Integer own = values.get(key);
+            if (own == null || own < theirs) {
+                values.put(key, theirs);
+            }
         }
     }
 
     private void keepBrokenFileAside() throws IOException {
-        if (Files.exists(asideFile)) {
-            asideFile = freeAsideName();
-        }
         try {
-            Files.move(file, asideFile);
+            Files.move(file, freeAsideName());
         } catch (NoSuchFileException e) {
             // Removed by someone else since it was read: nothing is left to keep.
         }
-        asideFile = null;
     }
 
     /**
@@ -212,7 +301,6 @@ final class ProgressStore {
 
     private void writeAtomically(byte[] content) throws IOException {
         Path folder = file.getParent();
-        Files.createDirectories(folder);
         Path temporary = Files.createTempFile(folder, file.getFileName() + ".", ".tmp");
         try {
             try (FileChannel channel = FileChannel.open(temporary, StandardOpenOption.WRITE)) {

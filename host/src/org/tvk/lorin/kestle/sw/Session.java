@@ -3,6 +3,7 @@ package org.tvk.lorin.kestle.sw;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.util.HashMap;
 import java.util.Map;
@@ -241,7 +242,7 @@ final class Session {
     private void saveScreenshot(String path, String where) {
         Path file = Path.of(path).toAbsolutePath();
         try {
-            createFolderOf(file);
+            requireFolderOf(file);
         } catch (IOException e) {
             fail(where,
                     "screenshot " + path + " could not be saved (" + HostLog.reason(e) + ")");
@@ -270,18 +271,21 @@ final class Session {
         dump.put("host", GamesActivity.storeAsJsonObject());
         Path file = Path.of(path).toAbsolutePath();
         try {
-            createFolderOf(file);
+            requireFolderOf(file);
             Files.writeString(file, Json.pretty(dump), StandardCharsets.UTF_8);
         } catch (IOException e) {
             fail(where, "dump " + path + " could not be written (" + HostLog.reason(e) + ")");
         }
     }
 
-    /** Creates the folders that lead to file; the root folder ("/") has none. */
-    private static void createFolderOf(Path file) throws IOException {
+    /**
+     * Refuses a file whose folder does not exist: a mistyped path in a script must not leave new
+     * folders wherever it points.
+     */
+    private static void requireFolderOf(Path file) throws IOException {
         Path folder = file.getParent();
-        if (folder != null) {
-            Files.createDirectories(folder);
+        if (folder != null && !Files.isDirectory(folder)) {
+            throw new NoSuchFileException(folder.toString(), null, "no such folder");
         }
     }
 

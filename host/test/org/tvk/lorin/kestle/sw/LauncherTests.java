@@ -1,10 +1,13 @@
 package org.tvk.lorin.kestle.sw;
 
 import java.io.ByteArrayOutputStream;
+import java.io.IOException;
 import java.io.PrintStream;
+import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.List;
 import java.util.Map;
 
 final class LauncherTests {
@@ -14,6 +17,23 @@ final class LauncherTests {
         check.group("launcher options", () -> goodOptions(check));
         check.group("bad launcher options", () -> badOptions(check));
         check.group("launcher refusals", () -> refusals(check));
+        check.group("launcher help", () -> help(check));
+    }
+
+    /** The help names the window's keys and every command a script may use. */
+    private static void help(Check check) {
+        for (String word : List.of("Escape", "Backspace", "F5", "--assets DIR")) {
+            check.that(LauncherOptions.USAGE.contains(word), "the help names " + word);
+        }
+        List<String> commands = List.of("wait 1", "frames 1", "tap 1 2", "down 0 1 2",
+                "move 0 1 2", "up 0 1 2", "cancel 0", "back", "pause", "resume", "lose-context",
+                "shot a.png", "dump a.json", "quit");
+        for (String command : commands) {
+            String verb = command.split(" ")[0];
+            SessionScript.parseCommand(command);
+            check.that(LauncherOptions.USAGE.matches("(?s).*\\s" + verb + "(\\s.*|)$"),
+                    "the help names the script command " + verb);
+        }
     }
 
     private static LauncherOptions parse(String line) throws LauncherOptions.Invalid {
@@ -90,6 +110,14 @@ final class LauncherTests {
         Check.write(badScript, "dump " + dump + "\nwait 1\nfly 3\n");
         Path goodScript = folder.resolve("good.txt");
         Check.write(goodScript, "wait 1\n");
+        Path storeFolder = folder.resolve("saves");
+        Path kept = storeFolder.resolve("kept.txt");
+        try {
+            Files.createDirectory(storeFolder);
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        Check.write(kept, "precious");
         Object[][] cases = {
             {new String[] {"--frob"}, 2,
                 "DesktopLauncher: unknown option --frob\nusage: ./play [GAME] [--size WxH]"},
@@ -101,6 +129,20 @@ final class LauncherTests {
             {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
                  folder.resolve("none").toString()}, 2,
                 "DesktopLauncher: the asset folder " + folder.resolve("none") + " does not exist"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
+                 goodScript.toString()}, 2,
+                "DesktopLauncher: the asset folder " + goodScript + " is not a folder"},
+            {new String[] {"--headless", "--script", ""}, 2,
+                "DesktopLauncher: --script needs a FILE name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--store", ""}, 2,
+                "DesktopLauncher: --store needs a FILE name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets", ""}, 2,
+                "DesktopLauncher: --assets needs a DIR name, got an empty one"},
+            {new String[] {"--headless", "--script", goodScript.toString(), "--assets",
+                 folder.toString(), "--store", storeFolder.toString()}, 2,
+                "DesktopLauncher: the progress store " + storeFolder
+                        + " cannot be used (it is a folder); name a file, for example "
+                        + storeFolder.resolve(ProgressStore.FILE_NAME)},
         };
         for (Object[] c : cases) {
             String[] args = (String[]) c[0];
@@ -114,5 +156,8 @@ final class LauncherTests {
                     name + ": says \"" + c[2] + "\", said: " + said);
         }
         check.that(Files.notExists(dump), "a bad script runs none of its lines");
+        check.equal(List.of("kept.txt"), Check.names(storeFolder),
+                "a folder named as the store is left as it is");
+        check.equal("precious", Check.read(kept), "what the folder holds is untouched");
     }
 }

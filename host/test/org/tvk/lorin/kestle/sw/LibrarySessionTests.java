@@ -25,6 +25,7 @@ public final class LibrarySessionTests {
         Path assets = Path.of(args[0]);
         check.group("a dump during the cross-fade", () -> crossFade(check, assets));
         check.group("what a dump says of nodes and sounds", () -> nodesAndSounds(check, assets));
+        check.group("a launch without a seed names it", () -> chosenSeed(check, assets));
         check.cleanUp();
         System.exit(check.summary() ? 0 : 1);
     }
@@ -69,6 +70,28 @@ public final class LibrarySessionTests {
         check.equal(List.of("playMusic dot2dot/sounds/dot_intro_speak.mp3", "stopMusic null",
                             "playMusic dot2dot/sounds/marsian_chose_level_loop.mp3"),
                 music, "the music calls in order");
+    }
+
+    /** Without --seed and without --verbose, one line still names the seed that replays the run. */
+    private static void chosenSeed(Check check, Path assets) {
+        Path folder = check.folder();
+        Path scriptFile = folder.resolve("session.txt");
+        Check.write(scriptFile, "frames 2\n");
+        int[] status = new int[1];
+        List<String> log = Check.logOf(() -> status[0] = DesktopLauncher.run(
+                new String[] {"2", "--headless", "--script", scriptFile.toString(), "--store",
+                    folder.resolve("progress.properties").toString(), "--assets",
+                    assets.toString()},
+                Map.of(), System.err));
+        check.equal(0, status[0], "the session's exit status");
+        List<String> seedLines = new ArrayList<>();
+        for (String line : log) {
+            if (line.matches(
+                        "host: random seed (\\d+) \\(pass --seed \\1 to play it again\\)")) {
+                seedLines.add(line);
+            }
+        }
+        check.equal(1, seedLines.size(), "one line names the chosen seed: " + log);
     }
 
     /** Runs the script on the dot-to-dot game, adding a dump at its end; returns the dump. */

@@ -8,6 +8,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
@@ -27,6 +28,110 @@ final class ProgressStoreTests {
         check.group("store that is not a small regular file", () -> oddFiles(check));
         check.group("store with a byte order mark", () -> byteOrderMark(check));
         check.group("stale temporary files of the store", () -> staleTemporaries(check));
+        check.group("stores sharing one file", () -> sharedFile(check));
+        check.group("launchers sharing one store", () -> sharedByProcesses(check));
+        check.group("store the process may not read", () -> forbiddenStore(check));
+    }
+
+    /**
+     * Two stores opened on one file before either saves, as two launchers started together: each
+     * save keeps what the other saved, and a lower value never replaces a higher one.
+     */
+    private static void sharedFile(Check check) {
+        Path file = check.folder().resolve(ProgressStore.FILE_NAME);
+        Check.write(file, "Dots_level=1\nIce_level=1\n");
+        ProgressStore first = ProgressStore.open(file);
+        ProgressStore second = ProgressStore.open(file);
+        first.set("Dots_level", 2);
+        second.set("Ice_level", 2);
+        check.equal(Map.of("Dots_level", 2, "Ice_level", 2), ProgressStore.open(file).snapshot(),
+                "both raises are saved");
+        first.set("Dots_level", 6);
+        second.set("Dots_level", 3);
+        check.equal(6, ProgressStore.open(file).get("Dots_level", 0),
+                "a save holding a lower value keeps the higher saved one");
+        check.equal(6, second.get("Dots_level", 0), "the saving store takes the higher value");
+        second.set("Dots_level", 4);
+        check.equal(4, ProgressStore.open(file).get("Dots_level", 0),
+                "a value a store set itself over what it last saw stands, also a lower one");
+    }
+
+    /** Two launcher processes raising their own keys at once lose none of the raises. */
+    private static void sharedByProcesses(Check check) {
+        Path file = check.folder().resolve(ProgressStore.FILE_NAME);
+        int raises = 40;
+        List<String> dots = new ArrayList<>(List.of(file.toString()));
+        List<String> ice = new ArrayList<>(List.of(file.toString()));
+        for (int level = 2; level <= raises; level++) {
+            dots.add("Dots_level=" + level);
+            ice.add("Ice_level=" + level);
+        }
+        Process one = startProbe(List.of(), dots);
+        Process other = startProbe(List.of(), ice);
+        check.equal(List.of(0, 0), List.of(waitFor(one), waitFor(other)), "both launchers end");
+        check.equal(Map.of("Dots_level", raises, "Ice_level", raises),
+                ProgressStore.open(file).snapshot(), "every raise of both is kept");
+    }
+
+    /**
+     * A store that cannot be read for want of permission is reported and left as it is, and the
+     * session saves nothing over it. As root every file is readable, so the case runs as nobody.
+     */
+    private static void forbiddenStore(Check check) {
+        Path folder = check.folder();
+        Path file = folder.resolve(ProgressStore.FILE_NAME);
+        Check.write(file, "Dots_level=3\n");
+        List<String> log;
+        try {
+            Files.setPosixFilePermissions(folder, PosixFilePermissions.fromString("rwxrwxrwx"));
+            Files.setPosixFilePermissions(file, PosixFilePermissions.fromString("---------"));
+            if (!Files.isReadable(file)) {
+                log = Check.logOf(() -> ProgressStore.open(file).set("Dots_level", 2));
+            } else {
+                Process probe = startProbe(List.of("setpriv", "--reuid=65534", "--regid=65534",
+                                                   "--clear-groups"),
+                        List.of(file.toString(), "Dots_level=2"));
+                int status = waitFor(probe);
+                log = new String(probe.getErrorStream().readAllBytes(), StandardCharsets.UTF_8)
+                              .lines()
+                              .toList();
+                check.equal(0, status, "the session as nobody ends: " + log);
+            }
+            Files.setPosixFilePermissions(file, PosixFilePermissions.fromString("rw-------"));
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        check.that(log.size() == 1 && log.get(0).contains("cannot be read (permission denied")
+                        && log.get(0).contains("left as it is and this session's progress is"
+                                + " not saved"),
+                "one line says the store is unread and not saved over: " + log);
+        check.equal("Dots_level=3\n", Check.read(file), "the store keeps what it held");
+        check.equal(List.of(ProgressStore.FILE_NAME), Check.names(folder),
+                "nothing is set aside or written beside it");
+    }
+
+    /** Starts StoreProbe with the given arguments, after the given command prefix (or none). */
+    private static Process startProbe(List<String> prefix, List<String> arguments) {
+        List<String> command = new ArrayList<>(prefix);
+        command.add(ProcessHandle.current().info().command().orElse("java"));
+        command.addAll(List.of("-cp", System.getProperty("java.class.path"),
+                StoreProbe.class.getName()));
+        command.addAll(arguments);
+        try {
+            return new ProcessBuilder(command).redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                    .start();
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+    }
+
+    private static int waitFor(Process process) {
+        try {
+            return process.waitFor();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return -1;
+        }
     }
 
     /**
@@ -133,8 +238,9 @@ final class ProgressStoreTests {
         check.equal("# Unlocked levels per game of the collection, written by the desktop host.\n"
                         + "Dots_level=5\nIce_level=3\n",
                 Check.read(file), "the file lists the keys sorted");
-        check.equal(List.of(ProgressStore.FILE_NAME), Check.names(file.getParent()),
-                "no temporary file is left beside the store");
+        check.equal(List.of(ProgressStore.FILE_NAME, ProgressStore.FILE_NAME + ".lock"),
+                Check.names(file.getParent()),
+                "no temporary file is left beside the store, only the lock file of its saves");
     }
 
     /**
@@ -181,18 +287,36 @@ final class ProgressStoreTests {
         }
     }
 
+    /**
+     * A store whose folder cannot be reached is reported once and not saved to; one whose save
+     * fails (here its lock file's place is taken by a folder) reports each failed save.
+     */
     private static void writeFailure(Check check) {
         Path blocker = check.folder().resolve("not-a-folder");
         Check.write(blocker, "a file where the store's folder should be");
         ProgressStore[] opened = new ProgressStore[1];
-        List<String> openLog = Check.logOf(
-                () -> opened[0] = ProgressStore.open(blocker.resolve(ProgressStore.FILE_NAME)));
-        check.equal(1, openLog.size(), "a store that cannot be reached is reported: " + openLog);
-        ProgressStore store = opened[0];
-        List<String> log = Check.logOf(() -> store.set("Mars_level", 4));
-        check.equal(1, log.size(), "a failed save is reported in one line: " + log);
-        check.that(!log.isEmpty() && log.get(0).startsWith("host: could not save progress to "),
-                "the report names the failure: " + log);
+        List<String> log = Check.logOf(() -> {
+            opened[0] = ProgressStore.open(blocker.resolve(ProgressStore.FILE_NAME));
+            opened[0].set("Mars_level", 4);
+        });
+        check.that(log.size() == 1 && log.get(0).contains("cannot be read (Not a directory")
+                        && log.get(0).contains("not saved"),
+                "a store that cannot be reached is reported once: " + log);
+        check.equal(4, opened[0].get("Mars_level", 1), "the value holds for the session");
+
+        Path folder = check.folder();
+        Path file = folder.resolve(ProgressStore.FILE_NAME);
+        try {
+            Files.createDirectory(folder.resolve(ProgressStore.FILE_NAME + ".lock"));
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        ProgressStore store = ProgressStore.open(file);
+        List<String> saveLog = Check.logOf(() -> store.set("Mars_level", 4));
+        check.equal(1, saveLog.size(), "a failed save is reported in one line: " + saveLog);
+        check.that(!saveLog.isEmpty()
+                        && saveLog.get(0).startsWith("host: could not save progress to "),
+                "the report names the failure: " + saveLog);
         check.equal(4, store.get("Mars_level", 1), "the value holds for the session");
     }
 
@@ -259,16 +383,19 @@ final class ProgressStoreTests {
         } catch (IOException e) {
             throw new UncheckedIOException(e);
         }
+        Check.write(directory.resolve("kept.txt"), "precious");
         ProgressStore[] opened = new ProgressStore[1];
         List<String> ioLog = Check.logOf(() -> {
             opened[0] = ProgressStore.open(directory);
             opened[0].set("Dots_level", 2);
         });
-        check.equal(1, ioLog.size(), "a store that fails to read is reported once: " + ioLog);
-        check.equal(2, ProgressStore.open(directory).get("Dots_level", 0),
-                "a store that failed to read is replaced by a sound one on the first save");
-        Path kept = directory.resolveSibling(ProgressStore.FILE_NAME + ".broken-1");
-        check.that(Files.isDirectory(kept), "what stood at the store's path is kept aside");
+        check.that(ioLog.size() == 1 && ioLog.get(0).contains("cannot be read (it is a folder)"),
+                "a folder at the store's path is reported once: " + ioLog);
+        check.equal(List.of(ProgressStore.FILE_NAME), Check.names(directory.getParent()),
+                "a folder at the store's path is never moved aside");
+        check.equal("precious", Check.read(directory.resolve("kept.txt")),
+                "what the folder holds is untouched");
+        check.equal(2, opened[0].get("Dots_level", 0), "the value holds for the session");
     }
 
     private static void defaultLocation(Check check) {

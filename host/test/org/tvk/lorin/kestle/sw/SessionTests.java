@@ -1,5 +1,6 @@
 package org.tvk.lorin.kestle.sw;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collections;
@@ -140,7 +141,7 @@ final class SessionTests {
     }
 
     private static void sceneDump(Check check) {
-        Path file = check.folder().resolve("new/sub/scene.json");
+        Path file = check.folder().resolve("scene.json");
         FakeGame game = new FakeGame();
         game.sceneDump = "{\"scene\":{\"class\":\"Scene\",\"children\":[]},\"director\":"
                 + "{\"paused\":false},\"audio\":{\"music\":null,\"effects\":[]}}";
@@ -173,6 +174,10 @@ final class SessionTests {
                     "x.json") + " could not be written"},
             {"{}", "dump /", "host: s:1: dump / could not be written"},
             {"{}", "shot /", "host: s:1: screenshot / could not be saved"},
+            {"{}", "shot " + folder.resolve("new/sub/a.png"), "host: s:1: screenshot "
+                    + folder.resolve("new/sub/a.png") + " could not be saved (no such folder"},
+            {"{}", "dump " + folder.resolve("new/x.json"), "host: s:1: dump "
+                    + folder.resolve("new/x.json") + " could not be written (no such folder"},
         };
         for (Object[] c : cases) {
             FakeGame game = new FakeGame();
@@ -185,5 +190,7 @@ final class SessionTests {
                     "\"" + command + "\" failing is reported: " + outcome.log());
             check.that(outcome.calls().contains("render"), "the session goes on after the failure");
         }
+        check.that(Files.notExists(folder.resolve("new")),
+                "a shot or dump into a missing folder creates no folder");
     }
 }

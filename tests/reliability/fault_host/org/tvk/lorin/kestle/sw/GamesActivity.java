@@ -19,11 +19,15 @@ public final class GamesActivity {
 
     private GamesActivity() {}
 
+    /** The answer that makes a method call back into every entry point, then answer as usual. */
+    static final String REENTER = "<reenter>";
+
     /**
      * From now on, method throws when answer is null, and otherwise answers with its text:
      * an int method parses it, a String method returns it ("<null>" stands for null, "<long>"
      * for 100000 characters), a boolean method takes "true" or "false" and cppGetContext
-     * returns the text itself instead of the activity.
+     * returns the text itself instead of the activity. With "<reenter>" the method first calls
+     * back into every entry point of the library, then answers as usual.
      */
     public static void setFault(String method, String answer) {
         faultyMethod = method;
@@ -36,6 +40,10 @@ public final class GamesActivity {
         }
         if (oddAnswer == null) {
             throw new IllegalStateException(method + " fails in this host on purpose");
+        }
+        if (oddAnswer.equals(REENTER)) {
+            GamesRenderer.callEveryEntry();
+            return false;
         }
         return true;
     }
