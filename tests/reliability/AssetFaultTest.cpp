@@ -168,8 +168,14 @@ class LinkedTree {
     static fs::path source() { return GAMES_ASSET_DIR; }
     static fs::path freshName() {
         static int next = 0;
-        return fs::temp_directory_path() /
-               ("assets-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+        // A run killed before it tidied up leaves its folders behind, and a later process may
+        // get the same id: every name that is taken is passed over.
+        fs::path name;
+        do {
+            name = fs::temp_directory_path() /
+                   ("assets-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+        } while (fs::exists(name));
+        return name;
     }
     static std::string readAll(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
