@@ -1,9 +1,12 @@
 #include "platform/audio/QuietSoundLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // libasound's error handler type and the call that sets it, as the library exports them.
@@ -15,8 +18,10 @@ void ignoreError(const char* /*file*/, int /*line*/, const char* /*function*/, i
                  const char* /*format*/, ...) {}
 
 } // namespace
+#endif
 
 void quietSoundLibrary() {
+#ifndef __EMSCRIPTEN__
     static const bool done = [] {
         // SDL opens the same library by the same name later and so shares its handler; the
         // handle stays open for the life of the process, as SDL's own does.
@@ -32,6 +37,7 @@ void quietSoundLibrary() {
         return true;
     }();
     static_cast<void>(done);
+#endif
 }
 
 } // namespace engine

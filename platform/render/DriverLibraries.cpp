@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 std::vector<std::string> loadedLibraries() {
+#ifdef __EMSCRIPTEN__
+    // A page's code is one module: no driver library comes or goes.
+    return {};
+#else
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
@@ -20,6 +24,7 @@ std::vector<std::string> loadedLibraries() {
         &names);
     std::sort(names.begin(), names.end());
     return names;
+#endif
 }
 
 } // namespace

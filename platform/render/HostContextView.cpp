@@ -52,8 +52,7 @@ void HostContextView::recreateContext() {
 }
 
 bool HostContextView::keepsContext() const {
-    return renderer_.isAttached() && context_ != EGL_NO_CONTEXT &&
-           eglGetCurrentContext() == context_;
+    return renderer_.isAttached() && context_ != nullptr && currentContext() == context_;
 }
 
 void HostContextView::attachToCurrentContext() {

@@ -203,9 +203,13 @@ test("every game's intro draws as the native GLES one, with no console error", {
 
 test("a dot-game level played by touches reaches its end screen, and its progress survives a reload", { timeout: 120000 }, async () => {
   await open(2, 4);
-  // The session script that plays the first drawing: its taps become pointer events.
+  // The session script that plays the first drawing, up to its shot of the end screen (it goes
+  // on to the parental gate): its taps become pointer events.
   for (const line of readFileSync(process.env.GAMES_DOTS_SESSION, "utf8").split("\n")) {
     const [command, ...values] = line.trim().split(/\s+/);
+    if (command === "shot" && values[0].endsWith("dots-end.png")) {
+      break;
+    }
     if (command === "wait") {
       await seconds(Number(values[0]));
     } else if (command === "tap") {
