@@ -59,6 +59,24 @@ SDL_BlendMode sdlBlendMode(BlendFunc function) {
                                       destination, SDL_BLENDOPERATION_ADD);
 }
 
+// The cell of `texture` between texture coordinates u0 and u1 across and v0 and v1 down
+// (either way round), or nothing unless its edges lie on whole texels within the texture:
+// SDL copies whole texels.
+std::optional<SDL_Rect> wholeTexelCell(SDL_Texture* texture, float u0, float u1, float v0,
+                                       float v1) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto left = texelEdgeOf(std::min(u0, u1), width);
+    const auto right = texelEdgeOf(std::max(u0, u1), width);
+    const auto top = texelEdgeOf(std::min(v0, v1), height);
+    const auto bottom = texelEdgeOf(std::max(v0, v1), height);
+    if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) {
+        return std::nullopt;
+    }
+    return SDL_Rect{*left, *top, *right - *left, *bottom - *top};
+}
+
 } // namespace
 
 SdlRenderer::~SdlRenderer() {
@@ -206,20 +224,14 @@ bool SdlRenderer::copyIfUpright(const Upload& upload, const Vertex* vertices, st
                     [&](const Vertex& vertex) { return vertex.color != vertices[0].color; })) {
         return false;
     }
-    // The cell must lie on whole texels within the texture: SDL copies whole texels.
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(upload.texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const Vec2 topLeft = rectangle->topLeft;
     const Vec2 bottomRight = rectangle->bottomRight;
-    const auto left = texelEdgeOf(std::min(topLeft.x, bottomRight.x), textureWidth);
-    const auto right = texelEdgeOf(std::max(topLeft.x, bottomRight.x), textureWidth);
-    const auto top = texelEdgeOf(std::min(topLeft.y, bottomRight.y), textureHeight);
-    const auto bottom = texelEdgeOf(std::max(topLeft.y, bottomRight.y), textureHeight);
-    if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) {
+    const auto found =
+        wholeTexelCell(upload.texture, topLeft.x, bottomRight.x, topLeft.y, bottomRight.y);
+    if (!found) {
         return false;
     }
-    const SDL_Rect cell{*left, *top, *right - *left, *bottom - *top};
+    const SDL_Rect cell = *found;
     // The pixels whose centres the rectangle covers, as GL fills it.
     const auto firstPixel = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F)); };
     const UprightRectangle& bounds = rectangle->bounds;
@@ -541,18 +553,12 @@ bool SdlRenderer::copyIfTurnedQuarter(const Upload& upload, const Vertex* vertic
         topRight.y != bottomRight.y || topLeft.x == bottomLeft.x || topLeft.y == topRight.y) {
         return false;
     }
-    // The cell must lie on whole texels within the texture: SDL copies whole texels.
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(upload.texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const auto left = texelEdgeOf(std::min(topLeft.x, bottomLeft.x), textureWidth);
-    const auto right = texelEdgeOf(std::max(topLeft.x, bottomLeft.x), textureWidth);
-    const auto top = texelEdgeOf(std::min(topLeft.y, topRight.y), textureHeight);
-    const auto bottom = texelEdgeOf(std::max(topLeft.y, topRight.y), textureHeight);
-    if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) {
+    const auto found =
+        wholeTexelCell(upload.texture, topLeft.x, bottomLeft.x, topLeft.y, topRight.y);
+    if (!found) {
         return false;
     }
-    const SDL_Rect cell{*left, *top, *right - *left, *bottom - *top};
+    const SDL_Rect cell = *found;
 
     // The cell is turned about its top-left corner onto the rectangle: back a quarter when the
     // cell's right edge shows at the rectangle's top, else on a quarter; mirrored (in the

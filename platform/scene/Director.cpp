@@ -309,22 +309,22 @@ void Director::drawBars(Renderer& renderer, const DrawingArea& area) {
 // --- input ------------------------------------------------------------------------------------
 
 void Director::touchesBegan(const TouchSet& platformTouches) {
-    deliverTouches(TouchPhase::Began, platformTouches);
+    touches(TouchPhase::Began, platformTouches);
 }
 
 void Director::touchesMoved(const TouchSet& platformTouches) {
-    deliverTouches(TouchPhase::Moved, platformTouches);
+    touches(TouchPhase::Moved, platformTouches);
 }
 
 void Director::touchesEnded(const TouchSet& platformTouches) {
-    deliverTouches(TouchPhase::Ended, platformTouches);
+    touches(TouchPhase::Ended, platformTouches);
 }
 
 void Director::touchesCancelled(const TouchSet& platformTouches) {
-    deliverTouches(TouchPhase::Cancelled, platformTouches);
+    touches(TouchPhase::Cancelled, platformTouches);
 }
 
-void Director::deliverTouches(TouchPhase phase, const TouchSet& platformTouches) {
+void Director::touches(TouchPhase phase, const TouchSet& platformTouches) {
     // A transition let go of every finger the menus held when it started, so a finger that
     // lifts while it runs has nothing to release.
     if (ended_ || running_ == nullptr || fading_ != nullptr) {

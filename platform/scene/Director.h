@@ -97,6 +97,7 @@ class Director {
     // a transition runs or after the end. With bars round the drawing area, a finger that comes
     // down on a bar reaches nothing until it lifts, and one that slides from the area onto a
     // bar is held at the area's edge.
+    void touches(TouchPhase phase, const TouchSet& platformTouches);
     void touchesBegan(const TouchSet& platformTouches);
     void touchesMoved(const TouchSet& platformTouches);
     void touchesEnded(const TouchSet& platformTouches);
@@ -121,7 +122,6 @@ class Director {
     // Without drawing every frame, the next picture request draws afresh.
     void noteSceneChanged();
     [[nodiscard]] float nextTimeStep();
-    void deliverTouches(TouchPhase phase, const TouchSet& platformTouches);
     // The touches in scene coordinates, less those of fingers that came down on a bar.
     [[nodiscard]] TouchSet touchesOnArea(TouchPhase phase, const TouchSet& platformTouches);
     void drawBars(Renderer& renderer, const DrawingArea& area);

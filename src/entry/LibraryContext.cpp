@@ -132,21 +132,7 @@ void LibraryContext::touches(engine::TouchPhase phase, const engine::TouchSet& t
     if (!application_) {
         return;
     }
-    engine::Director& director = engine::Engine::current().director();
-    switch (phase) {
-    case engine::TouchPhase::Began:
-        director.touchesBegan(touches);
-        break;
-    case engine::TouchPhase::Moved:
-        director.touchesMoved(touches);
-        break;
-    case engine::TouchPhase::Ended:
-        director.touchesEnded(touches);
-        break;
-    case engine::TouchPhase::Cancelled:
-        director.touchesCancelled(touches);
-        break;
-    }
+    engine::Engine::current().director().touches(phase, touches);
 }
 
 void LibraryContext::renderFrame() {
