@@ -58,8 +58,14 @@ bool isGameFolder(const std::string& top) {
     return false;
 }
 
+// The web page's own files: its icons, which only the browser reads, never the library.
+bool isPageFile(const std::string& top) {
+    return top == "web";
+}
+
 // The files of the generated tree that game `game` may open, sorted: what the manifests list
-// outside the other games' folders, so a new game and its files join by themselves.
+// outside the other games' folders and the page's, so a new game and its files join by
+// themselves.
 std::vector<std::string> filesOf(int game) {
     const fs::path root = GAMES_ASSET_DIR;
     std::error_code error;
@@ -70,7 +76,7 @@ std::vector<std::string> filesOf(int game) {
         }
         std::string file = fs::relative(entry.path(), root).string();
         const std::string top = file.substr(0, file.find('/'));
-        if (!isGameFolder(top) || top == gameFolder(game)) {
+        if (!isPageFile(top) && (!isGameFolder(top) || top == gameFolder(game))) {
             files.push_back(std::move(file));
         }
     }
