@@ -58,8 +58,12 @@ build_plist() {
     cp -r "$source/include/plist" "$prefix/include/"
 }
 
-# SDL2, FreeType and libplist have no dependencies among them: they build side by side.
-build sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+# SDL2, FreeType and libplist have no dependencies among them: they build side by side. Of SDL
+# only what the library and the three SDL libraries call is built: video, rendering, audio,
+# events, timers and files; no game controllers, haptics, sensors, power, locale or file system.
+build sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
+    -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF &
 sdl=$!
 build freetype "$src/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
