@@ -63,13 +63,14 @@ function(games_add_suite_tests target)
     "set(CTEST_FILE [==[${base}.cmake]==])\n")
   file(GENERATE OUTPUT "${base}_settings.cmake" CONTENT "${settings}")
 
-  # The settings' and the lister's digests are on the command line, so a change to either lists
-  # the suites again.
+  # The digests of the settings, the lister and this file are on the command line, so a change
+  # to any of them lists the suites again.
   string(MD5 settings_digest "${settings}")
   file(MD5 "${lister}" lister_digest)
+  file(MD5 "${CMAKE_CURRENT_FUNCTION_LIST_FILE}" module_digest)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -DSETTINGS=${base}_settings.cmake
-            -DDIGEST=${settings_digest}${lister_digest} -P "${lister}"
+            -DDIGEST=${settings_digest}${lister_digest}${module_digest} -P "${lister}"
     BYPRODUCTS "${base}.cmake"
     VERBATIM)
 

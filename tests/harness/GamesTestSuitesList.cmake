@@ -3,6 +3,7 @@
 #   cmake -DSETTINGS=TARGET_suites_settings.cmake -P GamesTestSuitesList.cmake
 # The file defines TARGET_TESTS, the names of the tests it adds.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/GamesTestSuites.cmake")
 include("${SETTINGS}")
 
 execute_process(
@@ -15,14 +16,6 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${EXECUTABLE} --gtest_list_tests failed (${result}):\n${listing}${errors}")
 endif()
-
-function(quote value out_var)
-  set(equals "=")
-  while(value MATCHES "\\]${equals}\\]")
-    string(APPEND equals "=")
-  endwhile()
-  set(${out_var} "[${equals}[${value}]${equals}]" PARENT_SCOPE)
-endfunction()
 
 # The listing: a suite on a line of its own ("Suite." or "Suite.  # TypeParam = ..."), then its
 # cases indented by two spaces ("Case" or "Case/0  # GetParam() = ..."). Semicolons and
@@ -52,15 +45,15 @@ set(tests "")
 # out. A case of its own that GoogleTest skips counts as skipped; a suite has no such rule,
 # since ctest would then report a suite with a failed case and a skipped one as skipped.
 function(add_listed_test name filter case_count)
-  quote("${name}" quoted_name)
-  quote("--gtest_filter=${filter}" quoted_filter)
+  games_suite_tests_quote("${name}" quoted_name)
+  games_suite_tests_quote("--gtest_filter=${filter}" quoted_filter)
   set(command "")
   foreach(word IN LISTS EMULATOR)
-    quote("${word}" quoted_word)
+    games_suite_tests_quote("${word}" quoted_word)
     string(APPEND command " ${quoted_word}")
   endforeach()
-  quote("${EXECUTABLE}" quoted_executable)
-  quote("${WORKING_DIRECTORY}" quoted_directory)
+  games_suite_tests_quote("${EXECUTABLE}" quoted_executable)
+  games_suite_tests_quote("${WORKING_DIRECTORY}" quoted_directory)
   string(APPEND script "add_test(${quoted_name}${command} ${quoted_executable} ${quoted_filter})\n"
                        "set_tests_properties(${quoted_name} PROPERTIES WORKING_DIRECTORY "
                        "${quoted_directory}")
@@ -96,6 +89,6 @@ foreach(suite IN LISTS CASE_SUITES)
   endif()
 endforeach()
 
-quote("${tests}" quoted_tests)
+games_suite_tests_quote("${tests}" quoted_tests)
 string(APPEND script "set(${TARGET_NAME}_TESTS ${quoted_tests})\n")
 file(WRITE "${CTEST_FILE}" "${script}")
