@@ -1,12 +1,16 @@
 # games_add_harness_test(NAME SOURCES file... [HOST_JAR jar] [HOST_TARGET target]
-#                        [LIBRARIES lib...])
-# Adds a GoogleTest suite that runs the game library through the harness against a host jar
-# (the desktop host by default; one host per executable, since a process has one Java VM).
-# The suite depends on the generated assets and the host jar.
+#                        [LIBRARIES lib...] [TEST_PREFIX prefix] [CASE_SUITES suite...])
+# Adds a GoogleTest executable that runs the game library through the harness against a host
+# jar (the desktop host by default; one host per executable, since a process has one Java VM).
+# It depends on the generated assets and the host jar. Its tests are registered a suite per
+# process, the CASE_SUITES a case per process, their names after TEST_PREFIX (see
+# GamesTestSuites.cmake).
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/GamesTestSuites.cmake")
 
 function(games_add_harness_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HOST_JAR;HOST_TARGET" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HOST_JAR;HOST_TARGET;TEST_PREFIX"
+    "SOURCES;LIBRARIES;CASE_SUITES")
   if(NOT arg_HOST_JAR)
     set(arg_HOST_JAR "${GAMES_HOST_JAR}")
     set(arg_HOST_TARGET host_jar)
@@ -36,5 +40,6 @@ function(games_add_harness_test name)
         ENVIRONMENT_MODIFICATION
         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+  games_add_suite_tests(${name} TEST_PREFIX "${arg_TEST_PREFIX}" CASE_SUITES ${arg_CASE_SUITES}
+    PROPERTIES ${properties})
 endfunction()
