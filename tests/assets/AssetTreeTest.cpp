@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using assetgen::Rect;
 
-const fs::path TREE = GAMES_ASSET_DIR;
+using assettest::TREE;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

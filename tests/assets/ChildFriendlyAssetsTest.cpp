@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using assetgen::Image;
 using assetgen::Rect;
 
-const fs::path TREE = GAMES_ASSET_DIR;
+using assettest::TREE;
 
 // A yes/no picture of which pixels are set.
 struct Mask {

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path TREE = GAMES_ASSET_DIR;
+using assettest::TREE;
 
 // The file decoded by sox to mono samples in [-1, 1] at `rate`.
 std::vector<double> decode(const fs::path& file, int rate) {

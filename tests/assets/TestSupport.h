@@ -7,6 +7,9 @@
 
 namespace assettest {
 
+// The tree the build generated: the one the suite checks.
+inline const std::filesystem::path TREE = GAMES_ASSET_DIR;
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
   public:

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace engine::testing {
+namespace engine::testing::quarter_turn_copy {
 namespace {
 
 constexpr int outputWidth = 400;
@@ -363,4 +363,4 @@ INSTANTIATE_TEST_SUITE_P(Drawings, QuarterTurnWalked, ::testing::ValuesIn(walked
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace engine::testing
+} // namespace engine::testing::quarter_turn_copy

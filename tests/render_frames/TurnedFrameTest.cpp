@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-namespace engine::testing {
+namespace engine::testing::turned_frame {
 namespace {
 
 constexpr int sheetWidth = 2044;
@@ -115,4 +115,4 @@ INSTANTIATE_TEST_SUITE_P(Scales, TurnedFrame,
                          scaleAndShiftName);
 
 } // namespace
-} // namespace engine::testing
+} // namespace engine::testing::turned_frame

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace engine::testing {
+namespace engine::testing::upright_copy {
 namespace {
 
 constexpr int outputWidth = 400;
@@ -195,4 +195,4 @@ TEST(UprightCopyRefresh, ASheetGivenNewPixelsShowsThemAtOnce) {
 }
 
 } // namespace
-} // namespace engine::testing
+} // namespace engine::testing::upright_copy
