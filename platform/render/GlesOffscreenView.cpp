@@ -141,7 +141,32 @@ void GlesOffscreenView::setFrameSize(Size size) {
         return;
     }
     size_ = pixels;
-    recreateContext();
+    if (!replaceSurface()) {
+        recreateContext();
+    }
+}
+
+bool GlesOffscreenView::replaceSurface() {
+    if (context_ == EGL_NO_CONTEXT || eglGetCurrentContext() != context_) {
+        return false;
+    }
+    const EGLint attributes[] = {EGL_WIDTH, static_cast<EGLint>(size_.width), EGL_HEIGHT,
+                                 static_cast<EGLint>(size_.height), EGL_NONE};
+    const EGLSurface surface = eglCreatePbufferSurface(display_, config_, attributes);
+    if (surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    if (eglMakeCurrent(display_, surface, surface, context_) != EGL_TRUE) {
+        eglDestroySurface(display_, surface);
+        return false;
+    }
+    eglDestroySurface(display_, surface_);
+    surface_ = surface;
+    if (renderer_.isAttached()) {
+        renderer_.resize(size_);
+        return true;
+    }
+    return renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer);
 }
 
 void GlesOffscreenView::recreateContext() {

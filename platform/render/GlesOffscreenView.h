@@ -35,6 +35,11 @@ class GlesOffscreenView final : public View {
     // A context and a pixel buffer of `width` x `height`, made current; false on failure.
     [[nodiscard]] bool makeContext(int width, int height);
     void destroyContext();
+    // Gives the current context a pixel buffer of the frame size in place of its own: the
+    // context, its program and its uploaded pictures are kept, and a software driver does not
+    // start its threads and build its shaders again. False when that cannot be done (no
+    // context yet, or EGL refuses), the old buffer then left as it was.
+    [[nodiscard]] bool replaceSurface();
 
     EGLDisplay display_;
     EGLConfig config_;

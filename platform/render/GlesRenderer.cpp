@@ -341,22 +341,50 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
 
 bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int width, int height,
                                           TexBox& visible) {
+    // Each margin is measured from its own edge, so a picture reads only its margins and the
+    // pixels that bound them, not every pixel.
+    const auto alpha = [rgbaPixels, width](int x, int y) {
+        return rgbaPixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)) *
+                              4 +
+                          3];
+    };
+    const auto rowIsClear = [&alpha, width](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (alpha(x, y) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int top = 0;
+    while (top < height && rowIsClear(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return false;
+    }
+    int bottom = height - 1;
+    while (rowIsClear(bottom)) {
+        --bottom;
+    }
     int left = width;
     int right = -1;
-    int top = height;
-    int bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgbaPixels + static_cast<std::size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+    for (int y = top; y <= bottom && (left > 0 || right < width - 1); ++y) {
+        for (int x = 0; x < left; ++x) {
+            if (alpha(x, y) != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (alpha(x, y) != 0) {
+                right = x;
+                break;
             }
         }
     }
-    if (right < 0 || (left == 0 && top == 0 && right == width - 1 && bottom == height - 1)) {
+    if (left == 0 && top == 0 && right == width - 1 && bottom == height - 1) {
         return false;
     }
     const auto w = static_cast<float>(width);
