@@ -4,6 +4,7 @@
 
 #include <EGL/eglext.h>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +33,14 @@ EGLDisplay surfacelessDisplay(std::string& whyNot) {
         whyNot = "EGL has no surfaceless platform here";
     }
     return display;
+}
+
+// The context of the last view to go, handed to the next one made: a software driver starts
+// threads and takes memory for each context it makes, and builds again the shader variants a
+// new context draws with. The view that went deleted what it had made in the context.
+EGLContext& contextForNextView() {
+    static EGLContext context = EGL_NO_CONTEXT;
+    return context;
 }
 
 // How many frames the driver may hold queued before one is waited for.
@@ -95,13 +104,16 @@ GlesOffscreenView::GlesOffscreenView(EGLDisplay display, EGLConfig config)
 }
 
 GlesOffscreenView::~GlesOffscreenView() {
-    destroyContext();
+    dropContext(true);
 }
 
 bool GlesOffscreenView::makeContext(int width, int height) {
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-    context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
+    context_ = std::exchange(contextForNextView(), EGL_NO_CONTEXT);
+    if (context_ == EGL_NO_CONTEXT) {
+        context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
+    }
     surface_ = context_ != EGL_NO_CONTEXT
                    ? eglCreatePbufferSurface(display_, config_, surfaceAttributes)
                    : EGL_NO_SURFACE;
@@ -114,10 +126,15 @@ bool GlesOffscreenView::makeContext(int width, int height) {
 }
 
 void GlesOffscreenView::destroyContext() {
+    dropContext(false);
+}
+
+void GlesOffscreenView::dropContext(bool forNextView) {
     if (context_ == EGL_NO_CONTEXT) {
         return;
     }
-    if (eglGetCurrentContext() == context_) {
+    const bool current = eglGetCurrentContext() == context_;
+    if (current) {
         renderer_.detach();
     } else {
         renderer_.abandonContext();
@@ -127,7 +144,12 @@ void GlesOffscreenView::destroyContext() {
         eglDestroySurface(display_, surface_);
         surface_ = EGL_NO_SURFACE;
     }
-    eglDestroyContext(display_, context_);
+    // Only a context the renderer emptied itself is handed on.
+    if (forNextView && current && contextForNextView() == EGL_NO_CONTEXT) {
+        contextForNextView() = context_;
+    } else {
+        eglDestroyContext(display_, context_);
+    }
     context_ = EGL_NO_CONTEXT;
 }
 
