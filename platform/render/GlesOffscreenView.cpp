@@ -35,12 +35,18 @@ EGLDisplay surfacelessDisplay(std::string& whyNot) {
     return display;
 }
 
-// The context of the last view to go, handed to the next one made: a software driver starts
-// threads and takes memory for each context it makes, and builds again the shader variants a
-// new context draws with. The view that went deleted what it had made in the context.
-EGLContext& contextForNextView() {
-    static EGLContext context = EGL_NO_CONTEXT;
-    return context;
+// The context of the last view to go, handed to the next one made with the renderer's program
+// still in it: a software driver starts threads and takes memory for each context it makes,
+// and builds its shader variants again for each program. The view that went deleted every
+// other object it had made in the context.
+struct HandedContext {
+    EGLContext context = EGL_NO_CONTEXT;
+    GlesProgram program;
+};
+
+HandedContext& contextForNextView() {
+    static HandedContext handed;
+    return handed;
 }
 
 // How many frames the driver may hold queued before one is waited for.
@@ -110,7 +116,9 @@ GlesOffscreenView::~GlesOffscreenView() {
 bool GlesOffscreenView::makeContext(int width, int height) {
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-    context_ = std::exchange(contextForNextView(), EGL_NO_CONTEXT);
+    HandedContext handed = std::exchange(contextForNextView(), {});
+    context_ = handed.context;
+    handedProgram_ = handed.program;
     if (context_ == EGL_NO_CONTEXT) {
         context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
     }
@@ -134,7 +142,12 @@ void GlesOffscreenView::dropContext(bool forNextView) {
         return;
     }
     const bool current = eglGetCurrentContext() == context_;
-    if (current) {
+    // Only a context the renderer emptied itself is handed on.
+    const bool handOn = forNextView && current && contextForNextView().context == EGL_NO_CONTEXT;
+    GlesProgram program = std::exchange(handedProgram_, {});
+    if (handOn && renderer_.isAttached()) {
+        program = renderer_.detachKeepingProgram();
+    } else if (current) {
         renderer_.detach();
     } else {
         renderer_.abandonContext();
@@ -144,9 +157,8 @@ void GlesOffscreenView::dropContext(bool forNextView) {
         eglDestroySurface(display_, surface_);
         surface_ = EGL_NO_SURFACE;
     }
-    // Only a context the renderer emptied itself is handed on.
-    if (forNextView && current && contextForNextView() == EGL_NO_CONTEXT) {
-        contextForNextView() = context_;
+    if (handOn) {
+        contextForNextView() = {context_, program};
     } else {
         eglDestroyContext(display_, context_);
     }
@@ -188,7 +200,8 @@ bool GlesOffscreenView::replaceSurface() {
         renderer_.resize(size_);
         return true;
     }
-    return renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer);
+    return renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer,
+                            std::exchange(handedProgram_, {}));
 }
 
 void GlesOffscreenView::recreateContext() {
@@ -199,7 +212,8 @@ void GlesOffscreenView::recreateContext() {
     const int width = static_cast<int>(size_.width);
     const int height = static_cast<int>(size_.height);
     if (!makeContext(width, height) ||
-        !renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer)) {
+        !renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer,
+                          std::exchange(handedProgram_, {}))) {
         logTagged("engine", "cannot draw a %d x %d frame offscreen: %s", width, height,
                   eglFailure("making the context").c_str());
         size_ = {};

@@ -38,11 +38,13 @@ int pixels(float length) {
 
 } // namespace
 
-bool GlesRenderer::attach(Size size, Target target) {
+bool GlesRenderer::attach(Size size, Target target, GlesProgram program) {
     size_ = size;
     target_ = target;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer_);
-    if (!program_.build()) {
+    if (program.isBuilt()) {
+        program_ = program;
+    } else if (!program_.build()) {
         return false;
     }
     glGenBuffers(1, &vertexBuffer_);
@@ -99,13 +101,27 @@ void GlesRenderer::detach() {
     if (!isAttached()) {
         return;
     }
+    deleteObjectsButProgram();
+    program_.destroy();
+    abandonContext();
+}
+
+GlesProgram GlesRenderer::detachKeepingProgram() {
+    if (!isAttached()) {
+        return {};
+    }
+    deleteObjectsButProgram();
+    const GlesProgram kept = program_;
+    abandonContext();
+    return kept;
+}
+
+void GlesRenderer::deleteObjectsButProgram() {
     batch_.clear();
     invalidateTextures();
     deleteFrameTexture();
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
-    program_.destroy();
-    abandonContext();
 }
 
 void GlesRenderer::abandonContext() {
