@@ -4,6 +4,7 @@
 
 #include <EGL/eglext.h>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +33,20 @@ EGLDisplay surfacelessDisplay(std::string& whyNot) {
         whyNot = "EGL has no surfaceless platform here";
     }
     return display;
+}
+
+// The context of the last view to go, handed to the next one made with the renderer's program
+// still in it: a software driver starts threads and takes memory for each context it makes,
+// and builds its shader variants again for each program. The view that went deleted every
+// other object it had made in the context.
+struct HandedContext {
+    EGLContext context = EGL_NO_CONTEXT;
+    GlesProgram program;
+};
+
+HandedContext& contextForNextView() {
+    static HandedContext handed;
+    return handed;
 }
 
 // How many frames the driver may hold queued before one is waited for.
@@ -95,13 +110,18 @@ GlesOffscreenView::GlesOffscreenView(EGLDisplay display, EGLConfig config)
 }
 
 GlesOffscreenView::~GlesOffscreenView() {
-    destroyContext();
+    dropContext(true);
 }
 
 bool GlesOffscreenView::makeContext(int width, int height) {
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-    context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
+    HandedContext handed = std::exchange(contextForNextView(), {});
+    context_ = handed.context;
+    handedProgram_ = handed.program;
+    if (context_ == EGL_NO_CONTEXT) {
+        context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, contextAttributes);
+    }
     surface_ = context_ != EGL_NO_CONTEXT
                    ? eglCreatePbufferSurface(display_, config_, surfaceAttributes)
                    : EGL_NO_SURFACE;
@@ -114,10 +134,20 @@ bool GlesOffscreenView::makeContext(int width, int height) {
 }
 
 void GlesOffscreenView::destroyContext() {
+    dropContext(false);
+}
+
+void GlesOffscreenView::dropContext(bool forNextView) {
     if (context_ == EGL_NO_CONTEXT) {
         return;
     }
-    if (eglGetCurrentContext() == context_) {
+    const bool current = eglGetCurrentContext() == context_;
+    // Only a context the renderer emptied itself is handed on.
+    const bool handOn = forNextView && current && contextForNextView().context == EGL_NO_CONTEXT;
+    GlesProgram program = std::exchange(handedProgram_, {});
+    if (handOn && renderer_.isAttached()) {
+        program = renderer_.detachKeepingProgram();
+    } else if (current) {
         renderer_.detach();
     } else {
         renderer_.abandonContext();
@@ -127,7 +157,11 @@ void GlesOffscreenView::destroyContext() {
         eglDestroySurface(display_, surface_);
         surface_ = EGL_NO_SURFACE;
     }
-    eglDestroyContext(display_, context_);
+    if (handOn) {
+        contextForNextView() = {context_, program};
+    } else {
+        eglDestroyContext(display_, context_);
+    }
     context_ = EGL_NO_CONTEXT;
 }
 
@@ -141,7 +175,33 @@ void GlesOffscreenView::setFrameSize(Size size) {
         return;
     }
     size_ = pixels;
-    recreateContext();
+    if (!replaceSurface()) {
+        recreateContext();
+    }
+}
+
+bool GlesOffscreenView::replaceSurface() {
+    if (context_ == EGL_NO_CONTEXT || eglGetCurrentContext() != context_) {
+        return false;
+    }
+    const EGLint attributes[] = {EGL_WIDTH, static_cast<EGLint>(size_.width), EGL_HEIGHT,
+                                 static_cast<EGLint>(size_.height), EGL_NONE};
+    const EGLSurface surface = eglCreatePbufferSurface(display_, config_, attributes);
+    if (surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    if (eglMakeCurrent(display_, surface, surface, context_) != EGL_TRUE) {
+        eglDestroySurface(display_, surface);
+        return false;
+    }
+    eglDestroySurface(display_, surface_);
+    surface_ = surface;
+    if (renderer_.isAttached()) {
+        renderer_.resize(size_);
+        return true;
+    }
+    return renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer,
+                            std::exchange(handedProgram_, {}));
 }
 
 void GlesOffscreenView::recreateContext() {
@@ -152,7 +212,8 @@ void GlesOffscreenView::recreateContext() {
     const int width = static_cast<int>(size_.width);
     const int height = static_cast<int>(size_.height);
     if (!makeContext(width, height) ||
-        !renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer)) {
+        !renderer_.attach(size_, GlesRenderer::Target::BoundFramebuffer,
+                          std::exchange(handedProgram_, {}))) {
         logTagged("engine", "cannot draw a %d x %d frame offscreen: %s", width, height,
                   eglFailure("making the context").c_str());
         size_ = {};

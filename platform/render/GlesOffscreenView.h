@@ -32,15 +32,29 @@ class GlesOffscreenView final : public View {
 
   private:
     GlesOffscreenView(EGLDisplay display, EGLConfig config);
-    // A context and a pixel buffer of `width` x `height`, made current; false on failure.
+    // A context and a pixel buffer of `width` x `height`, made current; false on failure. The
+    // context is the one the last view to go left behind (with its program), where there is
+    // one.
     [[nodiscard]] bool makeContext(int width, int height);
+    // Destroys the context and its pixel buffer, as a lost context would be.
     void destroyContext();
+    // Deletes what the renderer made in the context and destroys the pixel buffer; the context
+    // itself and the renderer's program are kept for the next view when `forNextView` (and
+    // none is kept yet), else destroyed.
+    void dropContext(bool forNextView);
+    // Gives the current context a pixel buffer of the frame size in place of its own: the
+    // context, its program and its uploaded pictures are kept, and a software driver does not
+    // start its threads and build its shaders again. False when that cannot be done (no
+    // context yet, or EGL refuses), the old buffer then left as it was.
+    [[nodiscard]] bool replaceSurface();
 
     EGLDisplay display_;
     EGLConfig config_;
     EGLContext context_ = EGL_NO_CONTEXT;
     EGLSurface surface_ = EGL_NO_SURFACE;
     Size size_;
+    // The program a handed-on context came with, until the renderer attaches with it.
+    GlesProgram handedProgram_;
     GlesRenderer renderer_;
 };
 

@@ -38,11 +38,13 @@ int pixels(float length) {
 
 } // namespace
 
-bool GlesRenderer::attach(Size size, Target target) {
+bool GlesRenderer::attach(Size size, Target target, GlesProgram program) {
     size_ = size;
     target_ = target;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer_);
-    if (!program_.build()) {
+    if (program.isBuilt()) {
+        program_ = program;
+    } else if (!program_.build()) {
         return false;
     }
     glGenBuffers(1, &vertexBuffer_);
@@ -99,13 +101,27 @@ void GlesRenderer::detach() {
     if (!isAttached()) {
         return;
     }
+    deleteObjectsButProgram();
+    program_.destroy();
+    abandonContext();
+}
+
+GlesProgram GlesRenderer::detachKeepingProgram() {
+    if (!isAttached()) {
+        return {};
+    }
+    deleteObjectsButProgram();
+    const GlesProgram kept = program_;
+    abandonContext();
+    return kept;
+}
+
+void GlesRenderer::deleteObjectsButProgram() {
     batch_.clear();
     invalidateTextures();
     deleteFrameTexture();
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
-    program_.destroy();
-    abandonContext();
 }
 
 void GlesRenderer::abandonContext() {
@@ -341,22 +357,50 @@ const GlesRenderer::Upload* GlesRenderer::uploadOf(Texture& texture) {
 
 bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int width, int height,
                                           TexBox& visible) {
+    // Each margin is measured from its own edge, so a picture reads only its margins and the
+    // pixels that bound them, not every pixel.
+    const auto alpha = [rgbaPixels, width](int x, int y) {
+        return rgbaPixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)) *
+                              4 +
+                          3];
+    };
+    const auto rowIsClear = [&alpha, width](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (alpha(x, y) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int top = 0;
+    while (top < height && rowIsClear(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return false;
+    }
+    int bottom = height - 1;
+    while (rowIsClear(bottom)) {
+        --bottom;
+    }
     int left = width;
     int right = -1;
-    int top = height;
-    int bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgbaPixels + static_cast<std::size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+    for (int y = top; y <= bottom && (left > 0 || right < width - 1); ++y) {
+        for (int x = 0; x < left; ++x) {
+            if (alpha(x, y) != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (alpha(x, y) != 0) {
+                right = x;
+                break;
             }
         }
     }
-    if (right < 0 || (left == 0 && top == 0 && right == width - 1 && bottom == height - 1)) {
+    if (left == 0 && top == 0 && right == width - 1 && bottom == height - 1) {
         return false;
     }
     const auto w = static_cast<float>(width);
@@ -367,12 +411,21 @@ bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int wi
 }
 
 bool GlesRenderer::isOpaque(const std::uint8_t* rgbaPixels, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (rgbaPixels[i * 4 + 3] != 255) {
+    // Read a word of two pixels at a time: a backdrop is read whole, and each of its pixels
+    // costs a share of one test instead of one.
+    constexpr std::uint8_t alphaOnly[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t alphaBits = 0;
+    std::memcpy(&alphaBits, alphaOnly, sizeof alphaBits);
+    constexpr std::size_t pixelsPerWord = 2;
+    const std::size_t words = count / pixelsPerWord;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, rgbaPixels + i * sizeof word, sizeof word);
+        if ((word & alphaBits) != alphaBits) {
             return false;
         }
     }
-    return true;
+    return count % pixelsPerWord == 0 || rgbaPixels[(count - 1) * 4 + 3] == 255;
 }
 
 GLuint GlesRenderer::createTexture(int width, int height, const void* rgbaPixels) {

@@ -35,13 +35,17 @@ class GlesRenderer final : public Renderer {
     // Does not touch GL: the view detaches (or abandons) while its context still exists.
     ~GlesRenderer() override = default;
 
-    // Starts drawing frames of `size` pixels with the context current now. False (and a log
-    // line) when that context cannot draw them.
-    [[nodiscard]] bool attach(Size size, Target target);
+    // Starts drawing frames of `size` pixels with the context current now, with `program`
+    // where one made in that context is given (else one is built). False (and a log line) when
+    // that context cannot draw them.
+    [[nodiscard]] bool attach(Size size, Target target, GlesProgram program = {});
     // The same context, a new frame size (the host's surface changed).
     void resize(Size size);
     // Deletes every GL object made (the context they were made in must be current).
     void detach();
+    // The same but for the program, which is handed back for a later attach in the same
+    // context (none when not attached).
+    [[nodiscard]] GlesProgram detachKeepingProgram();
     // Forgets every GL object without deleting it: the context they lived in is gone.
     void abandonContext();
     [[nodiscard]] bool isAttached() const { return program_.isBuilt(); }
@@ -90,6 +94,8 @@ class GlesRenderer final : public Renderer {
                                                      int height, TexBox& visible);
     [[nodiscard]] static GLuint createTexture(int width, int height, const void* rgbaPixels);
     [[nodiscard]] bool createFrameTexture();
+    // Deletes every GL object made but the program.
+    void deleteObjectsButProgram();
     void deleteFrameTexture();
     void copyFrameToBoundFramebuffer();
     void batchFor(GLuint texture, const Blend& blend);

@@ -7,8 +7,20 @@ namespace engine {
 
 namespace {
 
-// At most three vertices plus one per clipping edge.
-using Polygon = std::vector<Vertex>;
+// A polygon held in place, not on the heap: a picture with margins has each of its triangles
+// clipped in every frame. Clipping keeps at most two vertices per edge (one in exact
+// arithmetic, but rounding may bend a nearly straight run of vertices across the clipping
+// line), so each step doubles the capacity.
+template <std::size_t Capacity> class Polygon {
+  public:
+    void push_back(const Vertex& vertex) { vertices_[size_++] = vertex; }
+    [[nodiscard]] std::size_t size() const { return size_; }
+    const Vertex& operator[](std::size_t i) const { return vertices_[i]; }
+
+  private:
+    std::array<Vertex, Capacity> vertices_;
+    std::size_t size_ = 0;
+};
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::lround(from + (static_cast<float>(to) - from) * t));
@@ -22,8 +34,9 @@ Vertex between(const Vertex& from, const Vertex& to, float t) {
 }
 
 // Keeps the part of `polygon` where `distance` (linear in the texture coordinates) is >= 0.
-template <class Distance> Polygon keepInside(const Polygon& polygon, Distance distance) {
-    Polygon kept;
+template <std::size_t Capacity, class Distance>
+Polygon<2 * Capacity> keepInside(const Polygon<Capacity>& polygon, Distance distance) {
+    Polygon<2 * Capacity> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& from = polygon[i];
         const Vertex& to = polygon[(i + 1) % polygon.size()];
@@ -51,11 +64,14 @@ void appendClippedToTexBox(const Vertex& a, const Vertex& b, const Vertex& c, co
         out.insert(out.end(), {a, b, c});
         return;
     }
-    Polygon polygon{a, b, c};
-    polygon = keepInside(polygon, [&box](Vec2 uv) { return uv.x - box.left; });
-    polygon = keepInside(polygon, [&box](Vec2 uv) { return box.right - uv.x; });
-    polygon = keepInside(polygon, [&box](Vec2 uv) { return uv.y - box.top; });
-    polygon = keepInside(polygon, [&box](Vec2 uv) { return box.bottom - uv.y; });
+    Polygon<3> triangle;
+    triangle.push_back(a);
+    triangle.push_back(b);
+    triangle.push_back(c);
+    const auto clippedLeft = keepInside(triangle, [&box](Vec2 uv) { return uv.x - box.left; });
+    const auto clippedRight = keepInside(clippedLeft, [&box](Vec2 uv) { return box.right - uv.x; });
+    const auto clippedTop = keepInside(clippedRight, [&box](Vec2 uv) { return uv.y - box.top; });
+    const auto polygon = keepInside(clippedTop, [&box](Vec2 uv) { return box.bottom - uv.y; });
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         out.insert(out.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }

@@ -21,26 +21,55 @@ namespace engine {
 namespace {
 
 // A retained copy of a child list: handlers run while it is walked may add, remove or free
-// children without invalidating the walk.
+// children without invalidating the walk. The copies of the walks under way lie one after
+// another in one list kept by the thread, so that a frame's walk of the tree takes no memory
+// from the heap; snapshots live on the stack, so the last one made is always the first gone.
 class ChildSnapshot {
   public:
-    explicit ChildSnapshot(const std::vector<Node*>& children) : children_(children) {
-        for (Node* child : children_) {
+    class Iterator {
+      public:
+        Iterator(const std::vector<Node*>& nodes, std::size_t index)
+            : nodes_(&nodes), index_(index) {}
+        Node* operator*() const { return (*nodes_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+      private:
+        // The list, not a pointer into it: nested walks may move its elements.
+        const std::vector<Node*>* nodes_;
+        std::size_t index_;
+    };
+
+    explicit ChildSnapshot(const std::vector<Node*>& children)
+        : first_(walks().size()), end_(first_ + children.size()) {
+        walks().insert(walks().end(), children.begin(), children.end());
+        for (Node* child : children) {
             child->retain();
         }
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
     ChildSnapshot& operator=(const ChildSnapshot&) = delete;
     ~ChildSnapshot() {
-        for (Node* child : children_) {
-            child->release();
+        // Index by index: a release may free a node whose destructor walks a tree of its own.
+        for (std::size_t i = first_; i < end_; ++i) {
+            walks()[i]->release();
         }
+        walks().resize(first_);
     }
-    [[nodiscard]] auto begin() const { return children_.begin(); }
-    [[nodiscard]] auto end() const { return children_.end(); }
+    [[nodiscard]] Iterator begin() const { return {walks(), first_}; }
+    [[nodiscard]] Iterator end() const { return {walks(), end_}; }
 
   private:
-    std::vector<Node*> children_;
+    static std::vector<Node*>& walks() {
+        thread_local std::vector<Node*> nodes;
+        return nodes;
+    }
+
+    std::size_t first_;
+    std::size_t end_;
 };
 
 [[noreturn]] void failAddChild(const char* why) {
