@@ -7,6 +7,7 @@
 #include "platform/scene/Scheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,55 +22,42 @@ namespace engine {
 namespace {
 
 // A retained copy of a child list: handlers run while it is walked may add, remove or free
-// children without invalidating the walk. The copies of the walks under way lie one after
-// another in one list kept by the thread, so that a frame's walk of the tree takes no memory
-// from the heap; snapshots live on the stack, so the last one made is always the first gone.
+// children without invalidating the walk. Up to kInPlace children are copied into the snapshot
+// itself, on the stack, so that a frame's walk of the tree takes no memory from the heap; longer
+// lists are copied to the heap. Nothing is kept between walks, so a walk is safe at any time,
+// also while the process exits and the thread's own storage is gone.
 class ChildSnapshot {
   public:
-    class Iterator {
-      public:
-        Iterator(const std::vector<Node*>& nodes, std::size_t index)
-            : nodes_(&nodes), index_(index) {}
-        Node* operator*() const { return (*nodes_)[index_]; }
-        Iterator& operator++() {
-            ++index_;
-            return *this;
+    explicit ChildSnapshot(const std::vector<Node*>& children) : size_(children.size()) {
+        if (size_ > kInPlace) {
+            onHeap_.assign(children.begin(), children.end());
+            nodes_ = onHeap_.data();
+        } else {
+            std::copy(children.begin(), children.end(), inPlace_.begin());
+            nodes_ = inPlace_.data();
         }
-        bool operator==(const Iterator& other) const { return index_ == other.index_; }
-
-      private:
-        // The list, not a pointer into it: nested walks may move its elements.
-        const std::vector<Node*>* nodes_;
-        std::size_t index_;
-    };
-
-    explicit ChildSnapshot(const std::vector<Node*>& children)
-        : first_(walks().size()), end_(first_ + children.size()) {
-        walks().insert(walks().end(), children.begin(), children.end());
-        for (Node* child : children) {
+        for (Node* child : *this) {
             child->retain();
         }
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
     ChildSnapshot& operator=(const ChildSnapshot&) = delete;
     ~ChildSnapshot() {
-        // Index by index: a release may free a node whose destructor walks a tree of its own.
-        for (std::size_t i = first_; i < end_; ++i) {
-            walks()[i]->release();
+        for (Node* child : *this) {
+            child->release();
         }
-        walks().resize(first_);
     }
-    [[nodiscard]] Iterator begin() const { return {walks(), first_}; }
-    [[nodiscard]] Iterator end() const { return {walks(), end_}; }
+    [[nodiscard]] Node* const* begin() const { return nodes_; }
+    [[nodiscard]] Node* const* end() const { return nodes_ + size_; }
 
   private:
-    static std::vector<Node*>& walks() {
-        thread_local std::vector<Node*> nodes;
-        return nodes;
-    }
+    // Most nodes have a handful of children; a level's copy costs 8 bytes a place on the stack.
+    static constexpr std::size_t kInPlace = 16;
 
-    std::size_t first_;
-    std::size_t end_;
+    std::array<Node*, kInPlace> inPlace_{};
+    std::vector<Node*> onHeap_;
+    Node** nodes_ = nullptr;
+    std::size_t size_;
 };
 
 [[noreturn]] void failAddChild(const char* why) {
