@@ -38,11 +38,13 @@ async function loadBundleIndex() {
   bundleIndex = await response.json();
 }
 
-// Fetches one bundle and writes its files under the asset root, once.
+// Fetches one bundle and writes its files under the asset root, once. A fetch that failed is
+// forgotten, so that the next need of the bundle fetches it again (a tablet's network comes
+// back).
 function loadBundle(name) {
   if (!bundles.has(name)) {
     const entry = bundleIndex.bundles[name];
-    bundles.set(name, (async () => {
+    const loading = (async () => {
       const response = await fetch(`assets/${entry.file}`);
       if (!response.ok) {
         throw new Error(`assets/${entry.file}: ${response.status}`);
@@ -54,7 +56,9 @@ function loadBundle(name) {
         Module.FS.writeFile(full, bytes.subarray(offset, offset + size));
       }
       readyBundles.add(name);
-    })());
+    })();
+    bundles.set(name, loading);
+    loading.catch(() => bundles.delete(name));
   }
   return bundles.get(name);
 }
@@ -71,7 +75,9 @@ const page = {
     if (name === undefined || readyBundles.has(name)) {
       return true;
     }
-    loadBundle(name).catch(reportFailure);
+    // Fetched ahead (the end screen's next game, while the child looks): a failure here stops
+    // nothing, and the game's own start fetches again.
+    loadBundle(name).catch((error) => console.warn(`the pictures of game ${game} were not fetched ahead: ${error}`));
     return false;
   },
   // The loading screen asked for a game whose pictures are still on their way: once they are

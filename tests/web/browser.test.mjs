@@ -297,6 +297,37 @@ test("back on the intro ends the application with the closing screen", { timeout
   assert.deepEqual(problems, []);
 });
 
+test("pictures fetched ahead that do not arrive stop nothing and are fetched again when wanted", { timeout: 60000 }, async () => {
+  // Every game's end screen is made at its start and names the next game, whose pictures are
+  // fetched ahead: the coin game's next one is the ice game.
+  let asked = 0;
+  await page.route("**/assets/ice.pack", (route) => {
+    asked += 1;
+    return asked === 1 ? route.abort() : route.continue();
+  });
+  try {
+    await open(4);
+    await seconds(1);
+    assert.equal(asked, 1, "the ice game's pictures were not fetched ahead");
+    // The ice game is wanted now: the loading screen asks for it and its pictures come.
+    const selected = await page.evaluate(async () => {
+      Module.gamesHost.setGameId(5);
+      const first = Module.gamesHost.getSelectedGame();
+      for (let i = 0; i < 100 && Module.gamesHost.getSelectedGame() !== 5; ++i) {
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      return [first, Module.gamesHost.getSelectedGame()];
+    });
+    assert.deepEqual(selected, [0, 5]);
+    assert.equal(asked, 2);
+    // The browser's own line about the refused request is all: the page reports nothing.
+    assert.deepEqual(problems.filter((problem) => !/Failed to load resource: .*\/assets\/ice\.pack\)$/.test(problem)), []);
+    assert.equal(problems.length, 1);
+  } finally {
+    await page.unroute("**/assets/ice.pack");
+  }
+});
+
 test("hiding the page pauses the games and showing it resumes them", { timeout: 60000 }, async () => {
   await open(3);
   await seconds(3);
