@@ -411,21 +411,12 @@ bool GlesRenderer::findTransparentMargins(const std::uint8_t* rgbaPixels, int wi
 }
 
 bool GlesRenderer::isOpaque(const std::uint8_t* rgbaPixels, std::size_t count) {
-    // Read a word of two pixels at a time: a backdrop is read whole, and each of its pixels
-    // costs a share of one test instead of one.
-    constexpr std::uint8_t alphaOnly[8] = {0, 0, 0, 255, 0, 0, 0, 255};
-    std::uint64_t alphaBits = 0;
-    std::memcpy(&alphaBits, alphaOnly, sizeof alphaBits);
-    constexpr std::size_t pixelsPerWord = 2;
-    const std::size_t words = count / pixelsPerWord;
-    for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, rgbaPixels + i * sizeof word, sizeof word);
-        if ((word & alphaBits) != alphaBits) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rgbaPixels[i * 4 + 3] != 255) {
             return false;
         }
     }
-    return count % pixelsPerWord == 0 || rgbaPixels[(count - 1) * 4 + 3] == 255;
+    return true;
 }
 
 GLuint GlesRenderer::createTexture(int width, int height, const void* rgbaPixels) {
