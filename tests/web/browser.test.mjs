@@ -305,10 +305,18 @@ test("pictures fetched ahead that do not arrive stop nothing and are fetched aga
     asked += 1;
     return asked === 1 ? route.abort() : route.continue();
   });
+  const warned = new Promise((done) => page.on("console", (message) => {
+    if (message.type() === "warning" && message.text().includes("game 5 were not fetched ahead")) {
+      done();
+    }
+  }));
   try {
     await open(4);
     await seconds(1);
     assert.equal(asked, 1, "the ice game's pictures were not fetched ahead");
+    // The refusal has reached the page once it says so; wanting the game before that would
+    // wait for the refused fetch itself.
+    await warned;
     // The ice game is wanted now: the loading screen asks for it and its pictures come.
     const selected = await page.evaluate(async () => {
       Module.gamesHost.setGameId(5);
